@@ -1,0 +1,79 @@
+#pragma once
+// Dialog and menu templates: what a window is made of, as data. Positions and sizes are in
+// dialog units, which every backend converts through the dialog's font.
+
+#include <string>
+#include <vector>
+
+namespace tk {
+
+enum class ControlKind {
+  PushButton,
+  DefPushButton,
+  RadioButton,
+  CheckBox,
+  DropDownList,
+  Edit,           // one line
+  DigitsEdit,     // one line, digits only
+  ReadOnlyMultiLineEdit,
+  MultiLineEdit,  // Enter starts a new line
+  GroupBox,
+  StaticText,
+};
+
+enum class TextAlign { Left, Right, Center };
+
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+inline constexpr int kNoId = -1;  // static texts and group boxes nobody addresses
+
+struct ControlTemplate {
+  int id = kNoId;
+  ControlKind kind = ControlKind::StaticText;
+  std::string text;
+  Rect rect;
+  std::vector<std::string> items;  // initial items of a drop-down list
+  bool groupStart = false;         // first radio button of its group
+  TextAlign align = TextAlign::Left;
+};
+
+struct MenuItemTemplate {
+  enum class Kind { Command, Separator, Popup };
+  Kind kind = Kind::Command;
+  std::string text;
+  int command = 0;
+  bool greyed = false;
+  std::vector<MenuItemTemplate> children;  // of a popup
+};
+
+struct MenuTemplate {
+  int id = 0;
+  std::vector<MenuItemTemplate> items;  // the popups of the menu bar
+};
+
+struct DialogStyle {
+  bool modalFrame = true;
+  bool systemMenu = true;  // carries the close box
+  bool minimizeBox = false;
+};
+
+struct DialogTemplate {
+  int id = 0;
+  std::string caption;
+  int width = 0;
+  int height = 0;
+  std::string fontName = "MS Sans Serif";
+  int fontPoints = 8;
+  DialogStyle style;
+  const MenuTemplate* menu = nullptr;  // no menu bar when null
+  std::vector<ControlTemplate> controls;
+
+  const ControlTemplate* Find(int controlId) const;
+};
+
+}  // namespace tk
