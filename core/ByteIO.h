@@ -1,0 +1,76 @@
+#pragma once
+// Reader and writer of the fields that the .race, .class and .hero files are built from:
+// signed 32-bit little-endian integers, length-prefixed Windows-1250 texts and the 16-byte
+// version field. Both work in memory; the file itself goes through core/FileIO.h.
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace quelmar {
+
+inline constexpr std::size_t kVersionFieldSize = 16;
+
+// A version field as read.
+struct VersionInfo {
+  std::string text;      // UTF-8; the field's bytes up to the first zero byte
+  std::string raw;       // the field's bytes exactly as stored (fewer than 16 if the input ended)
+  bool matches = false;  // the field holds the program's version text
+};
+
+class ByteWriter {
+ public:
+  void Int32(std::int32_t value);
+  // Takes UTF-8. A text without a Windows-1250 form writes nothing and makes the writer fail;
+  // the caller is then expected to write no file at all.
+  void Text(std::string_view text);
+  void VersionField();
+  // Bytes copied unchanged, such as a version field carried over from another file.
+  void Raw(std::string_view bytes);
+
+  bool ok() const { return !failedText_.has_value(); }
+  // The first text that could not be converted.
+  const std::optional<std::string>& failedText() const { return failedText_; }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+  std::optional<std::string> failedText_;
+};
+
+// Reads fields from the whole input in order. The first failure (the input ends, a negative
+// text length, a length beyond the end) sticks: the failing read and every later one yield 0
+// or an empty text and leave the position where it was, so a parser can read a whole body and
+// check ok() once. Parsers of embedded bodies take the reader by reference and go on from its
+// position.
+class ByteReader {
+ public:
+  // The reader only views the input; keep the bytes alive while reading.
+  explicit ByteReader(std::string_view input) : input_(input) {}
+  // Rejects a temporary string at compile time; it would be gone before the first read.
+  template <typename T>
+  ByteReader(T&&) requires std::same_as<std::remove_cv_t<T>, std::string>
+  = delete;
+
+  std::int32_t Int32();
+  std::string Text();  // UTF-8
+  VersionInfo VersionField();
+
+  // Lets a parser reject a value it has read (an index out of range, say) the same way.
+  void Fail() { ok_ = false; }
+
+  bool ok() const { return ok_; }
+  std::size_t position() const { return position_; }
+  std::size_t remaining() const { return input_.size() - position_; }
+
+ private:
+  std::string_view input_;
+  std::size_t position_ = 0;
+  bool ok_ = true;
+};
+
+}  // namespace quelmar
