@@ -1,1 +1,139 @@
-// placeholder
+#include "app/NameDatabase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/Cp1250.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Longer words after a "%" are never a tag.
+constexpr std::size_t kMaxTagLength = 7;
+constexpr char kSectionMark = '%';
+constexpr char kDroppedByte = '\xFF';
+
+fs::path PathFromUtf8(std::string_view utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8FromPath(const fs::path& path) {
+  std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+bool IsWhitespace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The whole file as a text-mode read gives it: every CR LF pair becomes one line feed.
+std::optional<std::string> LoadText(const std::string& path) {
+  std::ifstream file(PathFromUtf8(path), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  std::string text;
+  text.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    text += raw[i];
+  }
+  return text;
+}
+
+// The body of the first section with `tag`; empty when there is none.
+std::string_view FindSection(std::string_view text, std::string_view tag) {
+  std::size_t pos = 0;
+  while ((pos = text.find(kSectionMark, pos)) != std::string_view::npos) {
+    ++pos;
+    while (pos < text.size() && IsWhitespace(text[pos])) ++pos;
+    std::size_t wordEnd = pos;
+    while (wordEnd < text.size() && !IsWhitespace(text[wordEnd])) ++wordEnd;
+    std::string_view word = text.substr(pos, wordEnd - pos);
+    pos = wordEnd;
+    if (word.size() <= kMaxTagLength && word == tag) {
+      std::size_t bodyEnd = text.find(kSectionMark, pos);
+      if (bodyEnd == std::string_view::npos) bodyEnd = text.size();
+      return text.substr(pos, bodyEnd - pos);
+    }
+  }
+  return {};
+}
+
+bool IsLineBreakOrTab(char c) {
+  return c == '\n' || c == '\t';
+}
+
+bool EndsWithNameExtension(const std::string& fileName) {
+  // The platform's directory search matches "*.name" regardless of case.
+  constexpr std::string_view kExtension = ".name";
+  if (fileName.size() < kExtension.size()) return false;
+  return std::equal(kExtension.begin(), kExtension.end(),
+                    fileName.end() - static_cast<std::ptrdiff_t>(kExtension.size()),
+                    [](char a, char b) {
+                      return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+                    });
+}
+
+}  // namespace
+
+NameCount CountNames(const std::string& path, char separator, std::string_view tag) {
+  std::optional<std::string> text = LoadText(path);
+  if (!text) return {};
+  std::string_view body = FindSection(*text, tag);
+  NameCount result{1, 0};
+  int length = 0;
+  for (char c : body) {
+    if (c == separator) {
+      result.longest = std::max(result.longest, length);
+      length = 0;
+      ++result.count;
+    } else if (!IsLineBreakOrTab(c)) {
+      ++length;
+    }
+  }
+  result.longest = std::max(result.longest, length);
+  return result;
+}
+
+std::optional<std::string> ReadName(const std::string& path, int number, char separator,
+                                    std::string_view tag) {
+  std::optional<std::string> text = LoadText(path);
+  if (!text) return std::nullopt;
+  std::string_view body = FindSection(*text, tag);
+  std::size_t pos = 0;
+  for (int skipped = 0; skipped < number - 1 && pos < body.size(); ++pos) {
+    if (body[pos] == separator) ++skipped;
+  }
+  std::string name;
+  for (; pos < body.size() && body[pos] != separator; ++pos) {
+    if (!IsLineBreakOrTab(body[pos]) && body[pos] != kDroppedByte) name += body[pos];
+  }
+  return Cp1250ToUtf8(name);
+}
+
+std::vector<std::string> ListNameDatabases(const std::string& startDirectory) {
+  std::vector<std::string> names;
+  std::error_code error;
+  fs::directory_iterator it(PathFromUtf8(startDirectory) / "data", error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    std::error_code entryError;
+    if (!it->is_regular_file(entryError)) continue;
+    std::string fileName = Utf8FromPath(it->path().filename());
+    if (EndsWithNameExtension(fileName)) names.push_back(std::move(fileName));
+  }
+  std::sort(names.begin(), names.end());
+  if (names.size() > static_cast<std::size_t>(kMaxNameDatabases)) names.resize(kMaxNameDatabases);
+  return names;
+}
+
+std::string NameDatabasePath(std::string_view fileName) {
+  return Utf8FromPath(fs::path("data") / PathFromUtf8(fileName));
+}
+
+}  // namespace quelmar

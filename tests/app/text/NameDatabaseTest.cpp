@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/NameDatabase.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TestDirectory(std::string_view name) {
+  const char* root = std::getenv("QUELMAR_TEST_TMP");
+  fs::path dir = (root != nullptr && *root != '\0') ? fs::path(root) : fs::temp_directory_path();
+  dir /= "name_database_test";
+  dir /= name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Writes the bytes as they are: the fixtures are Windows-1250 already.
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> ReadAll(const std::string& path, std::string_view tag, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back(ReadName(path, i, kNameSeparator, tag).value());
+  return names;
+}
+
+struct SectionCase {
+  const char* what;
+  std::string_view bytes;
+  std::string_view tag;
+  int longest;
+  std::vector<std::string> names;  // UTF-8; their number is the expected count
+};
+
+TEST(NameDatabaseTest, SectionRules) {
+  const std::vector<SectionCase> cases = {
+      {"a line break does not separate names",
+       "%MUZ\nAdam,Boris\nCyril\n%ZENA\nAnna\n",
+       "MUZ",
+       10,
+       {"Adam", "BorisCyril"}},
+      {"a comma at the line end continues the list",
+       "%MUZ\nAdam,Boris,\nCyril\n%ZENA\nAnna\n",
+       "MUZ",
+       5,
+       {"Adam", "Boris", "Cyril"}},
+      {"a blank after a comma belongs to the name",
+       "%MUZ\nAdam, Boris\n",
+       "MUZ",
+       6,
+       {"Adam", " Boris"}},
+      {"missing section", "%MUZ\nAdam,Boris\n", "ZENA", 0, {""}},
+      {"comma before the end of the file adds an empty name",
+       "%MUZ\nAdam\n%ZENA\nAnna,Eva,",
+       "ZENA",
+       4,
+       {"Anna", "Eva", ""}},
+      {"CR LF reads as one line feed",
+       "%MUZ\r\nAdam,\r\nBoris\r\n%ZENA\r\nAnna\r\n",
+       "MUZ",
+       5,
+       {"Adam", "Boris"}},
+      {"tabs are skipped", "%ZENA\n\tAnna,\tEva\t\n", "ZENA", 4, {"Anna", "Eva"}},
+      {"0xFF is counted but not read",
+       "%MUZ\nAd\xFF"
+       "am,Eva\n",
+       "MUZ",
+       5,
+       {"Adam", "Eva"}},
+      {"lengths are in file characters",
+       "%ZENA\nAl\x9E"
+       "beta,\x8A"
+       "arlota\n",
+       "ZENA",
+       7,
+       {"Alžbeta", "Šarlota"}},
+      {"a long word after % is no tag",
+       "%MUZMUZMUZ\nXaver,Yorik\n%MUZ\nAdam,Boris\n",
+       "MUZ",
+       5,
+       {"Adam", "Boris"}},
+      {"a long word is no match even as the last word", "%ZENAZENAZENA", "ZENA", 0, {""}},
+      {"only the first section of a tag counts",
+       "%MUZ\nAdam\n%ZENA\nAnna\n%MUZ\nBoris,Cyril\n",
+       "MUZ",
+       4,
+       {"Adam"}},
+      {"text before the first % is ignored", "Mena, slovenske,\n%MUZ\nAdam\n", "MUZ", 4, {"Adam"}},
+      {"the tag may follow blanks and line breaks",
+       "%  \n MUZ\nAdam,Boris\n",
+       "MUZ",
+       5,
+       {"Adam", "Boris"}},
+      {"tags are case-sensitive", "%muz\nXaver\n%MUZ\nAdam\n", "MUZ", 4, {"Adam"}},
+      {"other tags are ignored", "%DETI\nXaver,Yorik\n%ZENA\nAnna\n", "ZENA", 4, {"Anna"}},
+      {"a section of line feeds holds one empty name", "%MUZ\n\n\n%ZENA\nAnna\n", "MUZ", 0, {""}},
+  };
+  const fs::path dir = TestDirectory("sections");
+  for (const SectionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir / "fixture.name").string();
+    WriteBytes(path, c.bytes);
+    const int count = static_cast<int>(c.names.size());
+    EXPECT_EQ(CountNames(path, kNameSeparator, c.tag), (NameCount{count, c.longest}));
+    EXPECT_EQ(ReadAll(path, c.tag, count), c.names);
+  }
+}
+
+TEST(NameDatabaseTest, NumbersBeyondTheSectionReadNothing) {
+  const std::string path = (TestDirectory("beyond") / "fixture.name").string();
+  WriteBytes(path, "%MUZ\nAdam,Boris\n%ZENA\nAnna,Eva,Zora\n");
+  EXPECT_EQ(ReadName(path, 3, kNameSeparator, "MUZ"), "");
+  EXPECT_EQ(ReadName(path, 0, kNameSeparator, "MUZ"), "Adam");
+}
+
+TEST(NameDatabaseTest, FileThatCannotBeOpened) {
+  const std::string path = (TestDirectory("missing") / "none.name").string();
+  EXPECT_EQ(CountNames(path, kNameSeparator, "MUZ"), (NameCount{0, 0}));
+  EXPECT_EQ(ReadName(path, 1, kNameSeparator, "MUZ"), std::nullopt);
+}
+
+TEST(NameDatabaseTest, ListsNameFilesOfTheDataFolderSorted) {
+  const fs::path start = TestDirectory("listing");
+  const fs::path data = start / "data";
+  fs::create_directories(data / "folder.name");
+  for (const char* name :
+       {"zvery.name", "elfske.name", "C.NAME", "poznamky.txt", "stare.name.bak"}) {
+    WriteBytes(data / name, "%MUZ\nAdam,Boris\n");
+  }
+  const std::vector<std::string> listed = ListNameDatabases(start.string());
+  EXPECT_EQ(listed, (std::vector<std::string>{"C.NAME", "elfske.name", "zvery.name"}));
+
+  // The path the menu keeps is relative to the start directory.
+  fs::path relative = NameDatabasePath("elfske.name");
+  EXPECT_EQ(relative, fs::path("data") / "elfske.name");
+  EXPECT_EQ(CountNames((start / relative).string(), kNameSeparator, "MUZ"), (NameCount{2, 5}));
+
+  EXPECT_TRUE(ListNameDatabases(TestDirectory("no_data").string()).empty());
+}
+
+TEST(NameDatabaseTest, ListsAtMostOneHundredFiles) {
+  const fs::path start = TestDirectory("many");
+  fs::create_directories(start / "data");
+  for (int i = 0; i < 105; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "n%03d.name", i);
+    WriteBytes(start / "data" / name, "%MUZ\nAdam\n");
+  }
+  const std::vector<std::string> listed = ListNameDatabases(start.string());
+  ASSERT_EQ(listed.size(), 100u);
+  EXPECT_EQ(listed.front(), "n000.name");
+  EXPECT_EQ(listed.back(), "n099.name");
+}
+
+TEST(NameDatabaseTest, ShippedDatabasesAreWellFormed) {
+  const std::vector<std::string> listed = ListNameDatabases(QUELMAR_SOURCE_DIR);
+  for (const char* file : {"slovenske.name", "vymyslene.name"}) {
+    EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end()) << file;
+    const std::string path = std::string(QUELMAR_SOURCE_DIR) + "/data/" + file;
+    for (std::string_view tag : {kMaleNamesTag, kFemaleNamesTag}) {
+      SCOPED_TRACE(std::string(file) + " " + std::string(tag));
+      const NameCount count = CountNames(path, kNameSeparator, tag);
+      EXPECT_GE(count.count, 60);
+      for (const std::string& name : ReadAll(path, tag, count.count)) {
+        ASSERT_FALSE(name.empty());
+        EXPECT_NE(name.front(), ' ') << name;
+        EXPECT_NE(name.back(), ' ') << name;
+        for (unsigned char c : name) EXPECT_GE(c, 0x20) << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
