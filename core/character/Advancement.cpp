@@ -1,0 +1,94 @@
+#include "core/character/Advancement.h"
+
+#include <algorithm>
+
+#include "core/Rules.h"
+#include "core/character/Generation.h"
+
+namespace quelmar {
+
+namespace {
+
+// From level 10 on the normal method gives the class's fixed gain instead of a roll.
+constexpr int kFirstFixedGainLevel = 10;
+constexpr int kSpecializationLevel = 6;
+
+const std::string& SpecializationName(const Hero& hero, const ClassTable& classes, int index) {
+  const int which = index == 0 ? 0 : 1;
+  if (hero.classSlot == kCustomClassSlot) return hero.customSpecializations[which];
+  return classes[hero.classSlot].specializationNames[which];
+}
+
+int HitPointGain(const Hero& hero, const ClassRules& rules, int level,
+                 const LevelUpChoices& choices, Random& random) {
+  const int bonus = hero.attributeBonuses[Constitution];
+  switch (choices.method) {
+    case LevelUpMethod::Normal: {
+      if (level >= kFirstFixedGainLevel) return rules.fixedHitPointGain;
+      const int roll = random.RandomBelow(std::max(1, rules.hitDieSides)) + 1;
+      return std::max(1, roll + rules.hitPointAddend + bonus);
+    }
+    case LevelUpMethod::EnteredRoll:
+      return choices.hitPointRollIndex + 1 + rules.hitPointAddend + bonus;
+    case LevelUpMethod::Custom:
+      return choices.hitPointGainIndex;
+  }
+  return 0;
+}
+
+void ApplyThiefPerception(Hero& hero, int level, int sign) {
+  if (hero.classSlot != Thief) return;
+  const PerceptionGain gain = ThiefPerceptionGain(level, hero.specialization);
+  hero.perceptionObjects += sign * gain.objects;
+  hero.perceptionMechanisms += sign * gain.mechanisms;
+}
+
+}  // namespace
+
+PerceptionGain ThiefPerceptionGain(int level, std::string_view specialization) {
+  if (level < 2) return {0, 0};
+  const bool sicco = level >= kSpecializationLevel && specialization == "Sicco";
+  if (!sicco) return {5, 5};
+  if (level == kSpecializationLevel) return {3, 4};
+  return {4, 4};
+}
+
+int RaiseHeroLevel(Hero& hero, const ClassTable& classes, const LevelUpChoices& choices,
+                   const SpecializationChooser& chooseSpecialization, Random& random) {
+  if (hero.level < 1 || hero.level >= kMaxLevel) return hero.level;
+  const int level = ++hero.level;
+  ComputeProfiPoints(hero, level);
+
+  if (level == kSpecializationLevel) {
+    const int index = chooseSpecialization ? chooseSpecialization() : 0;
+    hero.specialization = SpecializationName(hero, classes, index);
+  }
+
+  const ClassRules& rules = classes[hero.classSlot];
+  hero.hitPoints[level] =
+      hero.hitPoints[level - 1] + HitPointGain(hero, rules, level, choices, random);
+
+  ApplyThiefPerception(hero, level, +1);
+  return level;
+}
+
+int LowerHeroLevel(Hero& hero) {
+  if (hero.level <= 1) return hero.level;
+  const int left = hero.level--;
+  ComputeProfiPoints(hero, hero.level);
+  ApplyThiefPerception(hero, left, -1);
+  return hero.level;
+}
+
+std::vector<std::string> HitPointRollChoices(const ClassRules& rules, int constitutionBonus) {
+  const std::string addend =
+      rules.hitPointAddend != 0 ? FormatNumber(rules.hitPointAddend, true) : std::string();
+  const std::string bonus = " (" + FormatNumber(constitutionBonus, true) + ")";
+  std::vector<std::string> items;
+  for (int r = 1; r <= rules.hitDieSides; ++r) {
+    items.push_back(FormatNumber(r, false) + addend + bonus);
+  }
+  return items;
+}
+
+}  // namespace quelmar
