@@ -1,1 +1,246 @@
-// placeholder
+#include "resources/Templates.h"
+
+#include <string>
+
+#include "resources/ResourceIds.h"
+
+namespace quelmar::resources {
+namespace {
+
+using tk::ControlKind;
+using tk::ControlTemplate;
+using tk::DialogTemplate;
+using tk::kNoId;
+using tk::MenuItemTemplate;
+using tk::TextAlign;
+using Kind = MenuItemTemplate::Kind;
+
+ControlTemplate Control(int id, ControlKind kind, std::string text, int x, int y, int w, int h,
+                        std::vector<std::string> items = {}) {
+  ControlTemplate control;
+  control.id = id;
+  control.kind = kind;
+  control.text = std::move(text);
+  control.rect = {x, y, w, h};
+  control.items = std::move(items);
+  return control;
+}
+
+ControlTemplate Disabled(ControlTemplate control) {
+  control.disabled = true;
+  return control;
+}
+
+ControlTemplate Group(std::string text, int x, int y, int w, int h) {
+  return Control(kNoId, ControlKind::GroupBox, std::move(text), x, y, w, h);
+}
+
+ControlTemplate Label(std::string text, int x, int y, int w, int h, TextAlign align) {
+  ControlTemplate control = Control(kNoId, ControlKind::StaticText, std::move(text), x, y, w, h);
+  control.align = align;
+  return control;
+}
+
+ControlTemplate List(int id, int x, int y, int w, int h, std::vector<std::string> items = {}) {
+  return Control(id, ControlKind::DropDownList, "", x, y, w, h, std::move(items));
+}
+
+ControlTemplate Radio(int id, std::string text, int x, int y, int w, int h, bool groupStart) {
+  ControlTemplate control = Control(id, ControlKind::RadioButton, std::move(text), x, y, w, h);
+  control.groupStart = groupStart;
+  return control;
+}
+
+std::vector<std::string> Numbers(int from, int to) {
+  std::vector<std::string> items;
+  for (int i = from; i <= to; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+MenuItemTemplate Command(std::string text, int command, bool greyed = false) {
+  return MenuItemTemplate{Kind::Command, std::move(text), command, greyed, {}};
+}
+MenuItemTemplate Separator() { return MenuItemTemplate{Kind::Separator, {}, 0, false, {}}; }
+MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> children) {
+  return MenuItemTemplate{Kind::Popup, std::move(text), 0, false, std::move(children)};
+}
+
+const std::vector<std::string> kAlignments = {"ZkD", "ZmD", "N", "ZmZ", "ZkZ"};
+
+}  // namespace
+
+const tk::MenuTemplate& MainMenu() {
+  static const tk::MenuTemplate menu{
+      ids::kMainMenu,
+      {
+          Popup("Súbor", {Command("Otvoriť...", ids::cmd::OpenHero),
+                          Command("Uložiť ako...", ids::cmd::SaveHero, true), Separator(),
+                          Popup("Export", {Command("Do TXT...", ids::cmd::ExportTxt, true),
+                                           Command("Do XLS...", ids::cmd::ExportXls, true)}),
+                          Separator(), Command("Ukončiť", ids::cmd::Exit)}),
+          Popup("Nástroje",
+                {Popup("Editor", {Command("Rás...", ids::cmd::RaceEditor),
+                                  Command("Povolaní...", ids::cmd::ClassEditor)}),
+                 Popup("Extrahuj", {Command("Rasu...", ids::cmd::ExtractRace),
+                                    Command("Povolanie...", ids::cmd::ExtractClass)})}),
+          Popup("Nápoveda", {Command("O programe...", ids::cmd::About)}),
+      }};
+  return menu;
+}
+
+const DialogTemplate& MainDialogTemplate() {
+  namespace m = ids::main;
+  static const DialogTemplate dialog = [] {
+    DialogTemplate d;
+    d.id = ids::kMainDialog;
+    d.caption = "Quelmar";
+    d.width = 617;
+    d.height = 211;
+    d.style = {true, true, true};
+    d.menu = &MainMenu();
+    d.controls = {
+        Radio(m::CreationRandomRadio, "Náhodne", 15, 90, 50, 10, true),
+        Control(m::NameEdit, ControlKind::Edit, "", 15, 25, 55, 12),
+        Group("Spôsob vytvorenia postavy", 5, 80, 225, 70),
+        Control(m::SheetEdit, ControlKind::ReadOnlyMultiLineEdit, "", 310, 9, 300, 196),
+        Control(m::GenerateButton, ControlKind::DefPushButton, "Generuj 1. úroveň", 235, 84, 70,
+                20),
+        Group("Meno", 10, 15, 65, 40),
+        Group("Rasa", 80, 15, 65, 40),
+        Group("Povolanie", 150, 15, 65, 40),
+        Radio(m::CreationEnteredAttributesRadio, "Zadať vlastnosti", 15, 110, 67, 10, false),
+        Radio(m::CreationEnteredRollsRadio, "Zadať hody", 15, 100, 53, 10, false),
+        Control(m::ManualAlignmentCheck, ControlKind::CheckBox, "Ručne zadať presvedčenie", 15,
+                121, 100, 10),
+        List(m::AlignmentList, 120, 115, 50, 106, kAlignments),
+        Control(m::ManualHeightWeightCheck, ControlKind::CheckBox, "Ručne zadať výšku, váhu", 15,
+                130, 98, 10),
+        List(m::HeightList, 120, 130, 50, 70),
+        List(m::WeightList, 175, 130, 50, 70),
+        Disabled(Control(m::RaiseLevelButton, ControlKind::PushButton, "Zvýš úroveň", 235, 159, 70, 20)),
+        Group("Spôsob zvyšovania úrovne", 5, 155, 225, 50),
+        Disabled(Radio(m::LevelUpNormalRadio, "Normálny", 15, 165, 45, 10, true)),
+        Disabled(Radio(m::LevelUpEnteredRollRadio, "Zadať hody          Hod na životy:", 15, 175, 115, 10,
+              false)),
+        Disabled(Radio(m::LevelUpCustomRadio, "Vlastné            Prírastok životov:", 15, 185, 115, 10,
+              false)),
+        Disabled(List(m::HitPointRollList, 135, 170, 48, 130)),
+        Disabled(List(m::HitPointGainList, 135, 185, 48, 70, Numbers(0, 30))),
+        List(m::RaceList, 85, 25, 55, 105,
+             {"Človek", "Barbar", "Hobit", "Elf", "Trpaslík", "Kuduk", "Kroll", "<zo suboru...>"}),
+        List(m::ClassList, 155, 25, 55, 95,
+             {"Válečník", "Hraničiar", "Alchymista", "Kúzelník", "Zlodej", "<zo suboru...>"}),
+        Disabled(Control(m::LowerLevelButton, ControlKind::PushButton, "Zníž úroveň", 235, 184, 70, 20)),
+        Control(m::RandomNameButton, ControlKind::PushButton, "Generuj", 15, 40, 55, 12),
+        Group("Pohlavie", 220, 15, 80, 55),
+        List(m::GenderList, 225, 25, 55, 45, {"muž", "žena"}),
+        Disabled(Control(m::AdjustAttributesCheck, ControlKind::CheckBox, "Upraviť Vlastnosti", 225, 55,
+                70, 10)),
+        Control(m::RandomRaceButton, ControlKind::PushButton, "Generuj", 85, 40, 55, 12),
+        Control(m::RandomClassButton, ControlKind::PushButton, "Generuj", 155, 40, 55, 12),
+        Control(m::RandomGenderButton, ControlKind::PushButton, "Generuj", 225, 40, 55, 12),
+        Control(m::RandomAllButton, ControlKind::PushButton, "Generuj  všetky", 10, 58, 205, 12),
+        Group("Základné nastavenia", 5, 5, 300, 70),
+    };
+    return d;
+  }();
+  return dialog;
+}
+
+const DialogTemplate& AboutDialogTemplate() {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate d;
+    d.id = ids::kAboutDialog;
+    d.caption = "O Programe";
+    d.width = 163;
+    d.height = 86;
+    d.style = {true, false, false};
+    d.controls = {
+        Group("O programe", 5, 5, 105, 75),
+        Label(std::string("Quelmar\nProgram na generovanie denníkov pre DrD.\nDatum: 27.12.2004\n\n") +
+                  kContactLine,
+              15, 15, 90, 57, TextAlign::Left),
+        Control(ids::kOk, ControlKind::DefPushButton, "OK", 115, 8, 40, 72),
+    };
+    return d;
+  }();
+  return dialog;
+}
+
+const DialogTemplate& RollEntryDialogTemplate() {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate d;
+    d.id = ids::kRollEntryDialog;
+    d.caption = "Vlastnosti";
+    d.width = 247;
+    d.height = 151;
+    d.style = {true, false, false};
+    const std::vector<std::string> rolls = {"nic", "1", "2", "3", "4", "5", "6"};
+    const char* labels[5] = {"Sila:", "Obratnosť:", "Odolnosť:", "Inteligencia:", "Charizma:"};
+    const char* columns[4] = {"1. hod", "2. hod", "3. hod", "4. hod"};
+    const int columnX[4] = {60, 105, 150, 195};
+    const int listX[4] = {65, 111, 156, 201};
+    d.controls.push_back(Group("Vlastnosti", 5, 5, 235, 105));
+    for (int row = 0; row < 5; ++row) {
+      d.controls.push_back(Label(labels[row], 10, 30 + 15 * row, 45, 8, TextAlign::Right));
+    }
+    for (int column = 0; column < 4; ++column) {
+      d.controls.push_back(Group(columns[column], columnX[column], 15, 40, 90));
+    }
+    for (int row = 0; row < 5; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        d.controls.push_back(
+            List(ids::roll::Lists[row][column], listX[column], 25 + 15 * row, 30, 90, rolls));
+      }
+    }
+    d.controls.push_back(Group("Presvedčenie", 5, 115, 55, 30));
+    d.controls.push_back(List(ids::roll::AlignmentRollList, 12, 126, 40, 100, Numbers(1, 10)));
+    d.controls.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zrusiť", 130, 130, 50, 14));
+    d.controls.push_back(Control(ids::kOk, ControlKind::DefPushButton, "OK", 190, 130, 50, 14));
+    return d;
+  }();
+  return dialog;
+}
+
+const DialogTemplate& AttributeEntryDialogTemplate() {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate d;
+    d.id = ids::kAttributeEntryDialog;
+    d.caption = "Vlastnosti";
+    d.width = 160;
+    d.height = 131;
+    d.style = {true, false, false};
+    const char* labels[5] = {"Sila:", "Obratnosť:", "Odolnosť:", "Inteligencia:", "Charizma:"};
+    d.controls.push_back(Group("Vlastnosti", 5, 5, 85, 90));
+    for (int row = 0; row < 5; ++row) {
+      d.controls.push_back(Label(labels[row], 8, 17 + 15 * row, 45, 8, TextAlign::Right));
+      d.controls.push_back(List(ids::attr::Lists[row], 55, 15 + 15 * row, 30, 100, Numbers(1, 25)));
+    }
+    d.controls.push_back(Group("Presvedčenie", 5, 95, 85, 30));
+    d.controls.push_back(List(ids::attr::AlignmentList, 15, 106, 65, 70, kAlignments));
+    d.controls.push_back(Control(ids::kOk, ControlKind::DefPushButton, "OK", 100, 110, 50, 14));
+    d.controls.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zrusiť", 102, 8, 50, 14));
+    return d;
+  }();
+  return dialog;
+}
+
+const DialogTemplate& SpecializationDialogTemplate() {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate d;
+    d.id = ids::kSpecializationDialog;
+    d.caption = "Špecializácia";
+    d.width = 117;
+    d.height = 62;
+    d.style = {true, false, false};
+    d.controls = {
+        Group("Vyber si špecializáciu", 5, 3, 107, 32),
+        List(ids::specialization::ChoiceList, 12, 15, 93, 50),
+        Control(ids::kOk, ControlKind::DefPushButton, "OK", 33, 42, 50, 14),
+    };
+    return d;
+  }();
+  return dialog;
+}
+
+}  // namespace quelmar::resources

@@ -113,8 +113,11 @@ class Dialog {
   int IndexOf(int id) const;  // -1 when the dialog has no such control
   bool IsOpen() const { return open_; }
   void SetView(DialogView* view) { view_ = view; }
-  // Prepares the model for a new run; backends call it before OnInitDialog.
-  void ResetModel();
+  // A backend starts a run with a fresh model from the template, before OnInitDialog.
+  void BeginRun() {
+    ResetModel();
+    open_ = true;
+  }
   void MarkClosed() { open_ = false; }
 
  protected:
@@ -122,6 +125,7 @@ class Dialog {
   virtual bool OnUnroutedCommand(int /*command*/) { return false; }
 
  private:
+  void ResetModel();
   ControlState& Mutable(int id);
   void Changed(int id);
   bool Route(int id, Event event);

@@ -39,6 +39,7 @@ struct ControlTemplate {
   Rect rect;
   std::vector<std::string> items;  // initial items of a drop-down list
   bool groupStart = false;         // first radio button of its group
+  bool disabled = false;           // disabled when the dialog opens
   TextAlign align = TextAlign::Left;
 };
 

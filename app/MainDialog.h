@@ -1,0 +1,95 @@
+#pragma once
+// The main window (dialog 102 with menu 144): the hub every action of the user goes through.
+// Handlers move the controls into the members, call the rule functions and move the members
+// back; the rules themselves live in the subsystems.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/AboutDialog.h"
+#include "core/GameState.h"
+#include "core/dialogs/EntryDialogs.h"
+#include "toolkit/Dialog.h"
+
+namespace quelmar {
+
+// What the sheet field shows until the first hero exists.
+extern const char* const kHelpText;
+
+class MainDialog : public tk::Dialog {
+ public:
+  // A seed makes the dice repeatable (tests); without one they are seeded from the clock.
+  explicit MainDialog(GameState& state, std::optional<std::uint32_t> seed = std::nullopt);
+
+  bool OnInitDialog() override;
+  void DoDataExchange(tk::DataExchange& dx) override;
+
+  // --- Handlers ----------------------------------------------------------------------------
+  void GenerateLevelOne();
+  void RaiseLevel();
+  void LowerLevel();
+  void OnLevelUpMethodNormal();
+  void OnLevelUpMethodEnteredRoll();
+  void OnLevelUpMethodCustom();
+  void FillHitPointRollChoices();
+
+  void OnCreationRandom();
+  void OnCreationEnteredRolls();
+  void OnCreationEnteredAttributes();
+  void OnManualAlignment();
+  void OnManualHeightWeight();
+  void OnGenderChange();
+
+  void OnRaceSelected();
+  void OnClassSelected();
+  void ExtractRace();
+  void ExtractClass();
+
+  void OnRandomName();
+  void OnRandomRace();
+  void OnRandomClass();
+  void OnRandomGender();
+  void OnRandomAll();
+
+  void OnExportXls();
+  void OnAbout();
+  void OnExit();
+
+  // --- Members, bound to the controls by DoDataExchange ------------------------------------
+  int classIndex = 0;
+  int raceIndex = 0;
+  std::string nameText;
+  std::string sheetText;
+  int alignmentIndex = 0;
+  int heightIndex = -1;
+  int weightIndex = -1;
+  int hitPointRollIndex = -1;
+  int hitPointGainIndex = 0;
+  tk::MenuPtr nameDatabaseMenu;
+  std::string nameDatabasePath;  // relative to startDirectory; empty when there is none
+  int genderIndex = 0;
+  std::string startDirectory;
+
+  RollEntryDialog rollEntryDialog;
+  AttributeEntryDialog attributeEntryDialog;
+  SpecializationDialog specializationDialog;
+  AboutDialog aboutDialog;
+
+  GameState& state() { return state_; }
+
+ protected:
+  bool OnUnroutedCommand(int command) override;
+
+ private:
+  void BuildCharacterSheetText();
+  void BuildNameDatabaseMenu();
+  void OnNameDatabaseChosen(int command);
+  void LoadRaceFile();
+  void LoadClassFile();
+
+  GameState& state_;
+  std::optional<std::uint32_t> seed_;
+};
+
+}  // namespace quelmar

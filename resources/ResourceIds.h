@@ -1,0 +1,87 @@
+#pragma once
+// Named ids of the dialog templates, their controls, the menu commands and the icon.
+
+namespace quelmar::ids {
+
+inline constexpr int kIcon = 128;
+inline constexpr int kMainDialog = 102;
+inline constexpr int kAttributeEntryDialog = 131;
+inline constexpr int kRollEntryDialog = 133;
+inline constexpr int kMainMenu = 144;
+inline constexpr int kAboutDialog = 145;
+inline constexpr int kSpecializationDialog = 151;
+
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+
+// Main window (dialog 102).
+namespace main {
+inline constexpr int RaceList = 1007;
+inline constexpr int ClassList = 1008;
+inline constexpr int NameEdit = 1003;
+inline constexpr int SheetEdit = 1017;
+inline constexpr int GenerateButton = 1018;
+inline constexpr int CreationRandomRadio = 1000;
+inline constexpr int CreationEnteredAttributesRadio = 1044;
+inline constexpr int CreationEnteredRollsRadio = 1045;
+inline constexpr int ManualAlignmentCheck = 1056;
+inline constexpr int AlignmentList = 1057;
+inline constexpr int ManualHeightWeightCheck = 1059;
+inline constexpr int HeightList = 1060;
+inline constexpr int WeightList = 1061;
+inline constexpr int RaiseLevelButton = 1062;
+inline constexpr int LevelUpNormalRadio = 1063;
+inline constexpr int LevelUpEnteredRollRadio = 1064;
+inline constexpr int LevelUpCustomRadio = 1065;
+inline constexpr int HitPointRollList = 1066;
+inline constexpr int HitPointGainList = 1067;
+inline constexpr int LowerLevelButton = 1109;
+inline constexpr int RandomNameButton = 1110;
+inline constexpr int GenderList = 1113;
+inline constexpr int AdjustAttributesCheck = 1115;
+inline constexpr int RandomRaceButton = 1116;
+inline constexpr int RandomClassButton = 1117;
+inline constexpr int RandomGenderButton = 1118;
+inline constexpr int RandomAllButton = 1119;
+}  // namespace main
+
+// Menu 144.
+namespace cmd {
+inline constexpr int Exit = 32805;
+inline constexpr int About = 32806;
+inline constexpr int ExportTxt = 32815;
+inline constexpr int OpenHero = 32817;
+inline constexpr int SaveHero = 32818;
+inline constexpr int RaceEditor = 32819;
+inline constexpr int ExtractRace = 32820;
+inline constexpr int ClassEditor = 32823;
+inline constexpr int ExtractClass = 32824;
+inline constexpr int ExportXls = 32826;
+inline constexpr int NameDatabaseFirst = 5000;
+inline constexpr int NameDatabaseLast = 5099;
+}  // namespace cmd
+
+// Roll entry (dialog 133): the roll lists by attribute (Attribute order) and roll 1 to 4.
+namespace roll {
+inline constexpr int Lists[5][4] = {
+    {1029, 1044, 1049, 1054},  // Sila
+    {1031, 1046, 1053, 1056},  // Obratnosť
+    {1030, 1050, 1045, 1055},  // Odolnosť
+    {1032, 1047, 1052, 1058},  // Inteligencia
+    {1033, 1048, 1051, 1059},  // Charizma
+};
+inline constexpr int AlignmentRollList = 1057;
+}  // namespace roll
+
+// Attribute entry (dialog 131): the value lists in Attribute order.
+namespace attr {
+inline constexpr int Lists[5] = {1022, 1024, 1023, 1025, 1026};
+inline constexpr int AlignmentList = 1057;
+}  // namespace attr
+
+// Specialization choice (dialog 151).
+namespace specialization {
+inline constexpr int ChoiceList = 1057;
+}
+
+}  // namespace quelmar::ids

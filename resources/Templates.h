@@ -1,0 +1,18 @@
+#pragma once
+// The dialog and menu templates of the program.
+
+#include "toolkit/Template.h"
+
+namespace quelmar::resources {
+
+const tk::MenuTemplate& MainMenu();
+const tk::DialogTemplate& MainDialogTemplate();
+const tk::DialogTemplate& AboutDialogTemplate();
+const tk::DialogTemplate& RollEntryDialogTemplate();
+const tk::DialogTemplate& AttributeEntryDialogTemplate();
+const tk::DialogTemplate& SpecializationDialogTemplate();
+
+// The contact line of the About box.
+inline constexpr const char* kContactLine = "Kontakt: quelmar.example.org";
+
+}  // namespace quelmar::resources
