@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 #include "app/CharacterSheet.h"
 #include "app/NameDatabase.h"
+#include "classes/ClassFile.h"
+#include "core/ByteIO.h"
+#include "core/FileIO.h"
+#include "races/RaceFile.h"
 #include "core/Rules.h"
 #include "core/character/Advancement.h"
 #include "resources/ResourceIds.h"
@@ -26,6 +31,27 @@ void FillSteps(tk::Dialog& dialog, int list, long long from, long long to, int s
   long long count = 0;
   for (long long value = from; value <= to && count < kMaxBodyListItems; value += step, ++count) {
     dialog.ListAppend(list, FormatNumber(static_cast<int>(value), false) + unit);
+  }
+}
+
+void ShowError(const std::string& text) {
+  tk::MessageBox(text, std::string(kProgramTitle), tk::MessageIcon::Error);
+}
+
+std::string DamagedFileMessage(const std::string& path, const char* kind) {
+  return "Súbor \"" + path + "\" je poškodený alebo to nie je súbor " + kind +
+         ". Nič sa nezmenilo.";
+}
+
+std::string UnencodableTextMessage(const std::string& text) {
+  return "Text \"" + text +
+         "\" obsahuje znaky, ktoré sa do súboru nedajú uložiť. Súbor sa nezapísal.";
+}
+
+// A user who chose a file and got none would believe it saved, so a failed write is told.
+void WriteChosenFile(const std::string& path, const std::string& bytes) {
+  if (WriteFileAtomically(path, bytes) != WriteResult::Ok) {
+    ShowError("Súbor \"" + path + "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený.");
   }
 }
 
@@ -316,10 +342,82 @@ void MainDialog::OnClassSelected() {
   UpdateData(false);
 }
 
-void MainDialog::LoadRaceFile() { raceIndex = 0; }
-void MainDialog::LoadClassFile() { classIndex = 0; }
-void MainDialog::ExtractRace() {}
-void MainDialog::ExtractClass() {}
+void MainDialog::LoadRaceFile() {
+  auto path = tk::FileDialog(
+      {true, std::string(kRaceFileFilter), std::string(kRaceFileExtension), "", true, false});
+  if (!path) {
+    raceIndex = 0;
+    return;
+  }
+  state_.raceFilePath = *path;
+  auto bytes = ReadFileBytes(*path);
+  if (!bytes) {
+    raceIndex = 0;
+    return;
+  }
+  ByteReader reader(*bytes);
+  RaceReadResult result = ReadRaceBody(reader, state_.races.custom());
+  if (!result.ok()) {
+    ShowError(result.status == RaceReadResult::Status::WrongVersion
+                  ? "Nesprávna verzia rasy: " + result.versionText
+                  : DamagedFileMessage(*path, "s rasou"));
+    raceIndex = 0;
+    return;
+  }
+  ListDelete(m::RaceList, kCustomRaceSlot);
+  ListAppend(m::RaceList, state_.races.custom().name + " ...");
+}
+
+void MainDialog::LoadClassFile() {
+  auto path = tk::FileDialog(
+      {true, std::string(kClassFileFilter), std::string(kClassFileExtension), "", true, false});
+  if (!path) {
+    classIndex = 0;
+    return;
+  }
+  state_.classFilePath = *path;
+  auto bytes = ReadFileBytes(*path);
+  if (!bytes) {
+    classIndex = 0;
+    return;
+  }
+  ByteReader reader(*bytes);
+  ClassReadResult result = ReadClassBody(reader, state_.classes.custom());
+  if (!result.ok()) {
+    ShowError(result.status == ClassReadResult::Status::WrongVersion
+                  ? "Nesprávna verzia povolania: " + result.versionText
+                  : DamagedFileMessage(*path, "s povolaním"));
+    classIndex = 0;
+    return;
+  }
+  ListDelete(m::ClassList, kCustomClassSlot);
+  ListAppend(m::ClassList, state_.classes.custom().name + " ...");
+}
+
+void MainDialog::ExtractRace() {
+  auto path = tk::FileDialog({false, std::string(kRaceFileFilter), std::string(kRaceFileExtension),
+                              state_.hero.raceName, false, true});
+  if (!path) return;
+  auto bytes = quelmar::ExtractRace(state_.races, raceIndex, state_.hero.raceName);
+  if (auto* error = std::get_if<RaceWriteError>(&bytes)) {
+    ShowError(UnencodableTextMessage(error->text));
+    return;
+  }
+  WriteChosenFile(*path, std::get<std::string>(bytes));
+}
+
+void MainDialog::ExtractClass() {
+  auto path =
+      tk::FileDialog({false, std::string(kClassFileFilter), std::string(kClassFileExtension),
+                      state_.hero.className, false, true});
+  if (!path) return;
+  auto bytes = quelmar::ExtractClass(state_.classes, classIndex, state_.hero.className);
+  if (auto* error = std::get_if<ClassWriteError>(&bytes)) {
+    ShowError(UnencodableTextMessage(error->text));
+    return;
+  }
+  WriteChosenFile(*path, std::get<std::string>(bytes));
+}
 
 // --- Random choices and names ----------------------------------------------------------------
 

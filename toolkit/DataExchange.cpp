@@ -13,7 +13,10 @@ std::optional<int> ParseInteger(const std::string& text) {
   size_t end = text.find_last_not_of(" \t");
   if (begin == std::string::npos) return std::nullopt;
   std::string_view digits(text.data() + begin, end - begin + 1);
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+  }
   long long value = 0;
   auto [ptr, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;

@@ -249,6 +249,10 @@ void Dialog::UserClick(int id) {
     // A focus-loss handler that refused the edit keeps the focus there, and the click is lost.
     if (!open_ || focus_ != id) return;
   }
+  Command(id);
+}
+
+void Dialog::Command(int id) {
   if (Route(id, Event::Click)) return;
   if (id == IDOK) OnOK();
   if (id == IDCANCEL) OnCancel();
@@ -268,7 +272,7 @@ void Dialog::UserSelect(int id, int index) {
 void Dialog::UserEditText(int id, std::string text) {
   if (!open_) return;
   auto& state = Mutable(id);
-  if (!state.enabled || state.kind() == ControlKind::ReadOnlyMultiLineEdit) return;
+  if (!state.enabled || !state.shown || state.kind() == ControlKind::ReadOnlyMultiLineEdit) return;
   if (state.kind() == ControlKind::DigitsEdit) {
     std::string digits;
     for (char c : text) {
@@ -283,6 +287,8 @@ void Dialog::UserEditText(int id, std::string text) {
 
 void Dialog::UserFocus(int id) {
   if (!open_) return;
+  const auto& state = State(id);
+  if (!state.enabled || !state.shown) return;
   SetFocus(id);
 }
 
@@ -296,13 +302,14 @@ void Dialog::UserPressEnter() {
       return;
     }
   }
+  // The default button's command runs; the focus stays where the user is typing.
   for (const auto& state : controls_) {
     if (state.kind() == ControlKind::DefPushButton) {
-      if (state.enabled && state.shown) UserClick(state.id());
+      if (state.enabled && state.shown) Command(state.id());
       return;
     }
   }
-  OnOK();
+  Command(IDOK);
 }
 
 void Dialog::UserPressEscape() {

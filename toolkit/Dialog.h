@@ -129,6 +129,8 @@ class Dialog {
   ControlState& Mutable(int id);
   void Changed(int id);
   bool Route(int id, Event event);
+  // What a click on a push button does: its handler, or the base OK and cancel handling.
+  void Command(int id);
 
   struct Route_ {
     int id;

@@ -147,7 +147,6 @@ TEST_F(DataExchangeTest, IntegerTextIsParsedOrRefused) {
 }
 
 TEST_F(DataExchangeTest, ADoubledSignIsRefused) {
-  GTEST_SKIP() << "toolkit bug: \"+-3\" is taken as -3";
   dialog.FillValid();
   dialog.SetControlText(kAge, "+-3");
   ui.AnswerMessageBox();

@@ -158,8 +158,6 @@ TEST_F(DialogTest, EnterRunsTheDefaultButtonUnlessFocusSaysOtherwise) {
 }
 
 TEST_F(DialogTest, EnterLeavesTheFocusInTheEdit) {
-  GTEST_SKIP() << "toolkit bug: Enter moves the focus to the default button, so the edit "
-                  "reports a focus loss";
   Run([](Driver& d) {
     d.Type(kEdit, "meno");
     d.PressEnter();
@@ -239,8 +237,6 @@ TEST_F(DialogTest, DisabledOrHiddenControlsIgnoreInput) {
 }
 
 TEST_F(DialogTest, DisabledOrHiddenEditTakesNeitherTextNorFocus) {
-  GTEST_SKIP() << "toolkit bug: a hidden edit takes typed text; a disabled or hidden edit takes "
-                  "the focus";
   for (bool hide : {false, true}) {
     SCOPED_TRACE(hide ? "hidden" : "disabled");
     dialog.log.clear();

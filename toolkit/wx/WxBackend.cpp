@@ -12,6 +12,8 @@
 #include <wx/iconbndl.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -66,8 +68,10 @@ void InstallCompactStyle() {
       "combobox button, combobox box { padding-top: 0px; padding-bottom: 0px; min-height: 0px; }\n"
       "combobox arrow { min-height: 10px; min-width: 10px; }\n"
       "entry { padding-top: 0px; padding-bottom: 0px; min-height: 0px; }\n"
-      "checkbutton, radiobutton { padding: 0px; min-height: 0px; }\n"
-      "checkbutton check, radiobutton radio { min-width: 12px; min-height: 12px; margin: 0px 4px 0px 0px; }\n";
+      "checkbutton, radiobutton { padding: 0px; margin: 0px; min-height: 0px; }\n"
+      "checkbutton label, radiobutton label { padding: 0px; margin: 0px; min-height: 0px; }\n"
+      "checkbutton check, radiobutton radio { min-width: 12px; min-height: 12px; "
+      "margin: 0px 4px 0px 0px; padding: 0px; }\n";
   GtkCssProvider* provider = gtk_css_provider_new();
   gtk_css_provider_load_from_data(provider, css, -1, nullptr);
   if (GdkScreen* screen = gdk_screen_get_default()) {
@@ -177,11 +181,14 @@ class DialogWindow : public DialogView {
     int index = dialog_.IndexOf(controlId);
     return index < 0 ? nullptr : widgets_[index];
   }
+  wxWindow* WidgetAt(int index) const {
+    return index < 0 || index >= static_cast<int>(widgets_.size()) ? nullptr : widgets_[index];
+  }
   int MenuItemId(int command) const {
     for (const auto& [wxId, cmd] : menuCommands_) {
       if (cmd == command) return wxId;
     }
-    return -1;
+    return wxID_NONE;
   }
   Dialog& dialog() const { return dialog_; }
 
@@ -199,10 +206,20 @@ class DialogWindow : public DialogView {
     if (backend_.onShown) backend_.onShown(dialog_);
   }
 
+  // Corners convert one by one, as the platform maps a dialog rectangle, so rectangles that
+  // touch in dialog units touch in pixels too.
   wxRect PixelRect(const Rect& r) const {
-    wxPoint pos = panel_->ConvertDialogToPixels(wxPoint(r.x, r.y));
-    wxSize size = panel_->ConvertDialogToPixels(wxSize(r.width, r.height));
-    return wxRect(pos, size);
+    wxPoint topLeft = panel_->ConvertDialogToPixels(wxPoint(r.x, r.y));
+    wxPoint bottomRight = panel_->ConvertDialogToPixels(wxPoint(r.x + r.width, r.y + r.height));
+    return wxRect(topLeft, wxSize(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y));
+  }
+
+  // A check box or radio button is as tall as its content, centred in its rectangle, as the
+  // classic controls draw their text; neighbours that share a line of dialog units then do not
+  // overlap.
+  wxRect CentredInHeight(wxWindow* widget, const wxRect& rect) const {
+    int height = std::min(rect.height, widget->GetBestSize().y);
+    return wxRect(rect.x, rect.y + (rect.height - height) / 2, rect.width, height);
   }
 
   void BuildControls() {
@@ -226,15 +243,19 @@ class DialogWindow : public DialogView {
     switch (c.kind) {
       case ControlKind::PushButton:
       case ControlKind::DefPushButton: {
-        auto* button = new wxButton(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize());
+        // Exact fit: the rectangle decides the size, not GTK's default button size.
+        auto* button = new wxButton(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize(),
+                                    wxBU_EXACTFIT);
         if (c.kind == ControlKind::DefPushButton) button->SetDefault();
         button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { dialog_.UserClick(id); });
         BindFocus(button, id);
         return button;
       }
       case ControlKind::RadioButton: {
-        auto* radio = new wxRadioButton(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize(),
+        // Made at its natural size first: a size given here would become its minimum.
+        auto* radio = new wxRadioButton(panel_, wxID_ANY, text, rect.GetPosition(), wxDefaultSize,
                                         c.groupStart ? wxRB_GROUP : 0);
+        radio->SetSize(CentredInHeight(radio, rect));
         radio->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
           if (!dialog_.IsChecked(id)) dialog_.UserClick(id);
         });
@@ -242,7 +263,8 @@ class DialogWindow : public DialogView {
         return radio;
       }
       case ControlKind::CheckBox: {
-        auto* check = new wxCheckBox(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize());
+        auto* check = new wxCheckBox(panel_, wxID_ANY, text, rect.GetPosition(), wxDefaultSize);
+        check->SetSize(CentredInHeight(check, rect));
         check->Bind(wxEVT_CHECKBOX, [this, id, check](wxCommandEvent&) {
           if (check->GetValue() != dialog_.IsChecked(id)) dialog_.UserClick(id);
         });
@@ -459,7 +481,7 @@ class DialogWindow : public DialogView {
     bool rebuild = false;
     dialog_.MenuBar()->ForEachCommand([&](const Menu::Item& item) {
       int wxId = MenuItemId(item.command);
-      wxMenuItem* entry = wxId < 0 ? nullptr : bar->FindItem(wxId);
+      wxMenuItem* entry = wxId == wxID_NONE ? nullptr : bar->FindItem(wxId);
       if (!entry) {
         rebuild = true;
         return;
@@ -532,11 +554,71 @@ wxWindow* WxBackend::ControlWindow(const Dialog& dialog, int controlId) const {
   return nullptr;
 }
 
+wxWindow* WxBackend::ControlWindowAt(const Dialog& dialog, int index) const {
+  for (auto* window : stack_) {
+    if (&window->dialog() == &dialog) return window->WidgetAt(index);
+  }
+  return nullptr;
+}
+
 int WxBackend::MenuItemId(const Dialog& dialog, int command) const {
   for (auto* window : stack_) {
     if (&window->dialog() == &dialog) return window->MenuItemId(command);
   }
   return -1;
+}
+
+namespace {
+std::optional<Rect> ScreenRectOf(GtkWidget* widget) {
+  if (!widget || !gtk_widget_get_mapped(widget)) return std::nullopt;
+  GdkWindow* window = gtk_widget_get_window(widget);
+  if (!window) return std::nullopt;
+  int originX = 0;
+  int originY = 0;
+  gdk_window_get_origin(window, &originX, &originY);
+  GtkAllocation allocation;
+  gtk_widget_get_allocation(widget, &allocation);
+  if (gtk_widget_get_has_window(widget)) {
+    // A widget with its own window is allocated in its parent's coordinates.
+    int x = 0;
+    int y = 0;
+    gdk_window_get_position(window, &x, &y);
+    originX -= x;
+    originY -= y;
+  }
+  return Rect{originX + allocation.x, originY + allocation.y, allocation.width, allocation.height};
+}
+}  // namespace
+
+std::optional<Rect> WxBackend::MenuTitleOnScreen(const Dialog& dialog, int position) const {
+  auto* frame = dynamic_cast<wxFrame*>(WindowOf(dialog));
+  if (!frame || !frame->GetMenuBar()) return std::nullopt;
+  GtkWidget* bar = frame->GetMenuBar()->GetHandle();
+  GList* children = gtk_container_get_children(GTK_CONTAINER(bar));
+  GtkWidget* item = static_cast<GtkWidget*>(g_list_nth_data(children, position));
+  g_list_free(children);
+  return ScreenRectOf(item);
+}
+
+std::optional<Rect> WxBackend::MenuEntryOnScreen(const Dialog& dialog, int command) const {
+  auto* frame = dynamic_cast<wxFrame*>(WindowOf(dialog));
+  int wxId = MenuItemId(dialog, command);
+  if (!frame || !frame->GetMenuBar() || wxId == wxID_NONE) return std::nullopt;
+  wxMenuItem* entry = frame->GetMenuBar()->FindItem(wxId);
+  return entry ? ScreenRectOf(entry->GetMenuItem()) : std::nullopt;
+}
+
+bool WxBackend::SaveScreenshot(const Dialog& dialog, const std::string& path) const {
+  wxTopLevelWindow* window = WindowOf(dialog);
+  if (!window) return false;
+  wxRect rect(window->GetScreenPosition(), window->GetSize());
+  wxScreenDC screen;
+  wxBitmap bitmap(rect.width, rect.height);
+  {
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  }
+  return bitmap.ConvertToImage().SaveFile(ToWx(path), wxBITMAP_TYPE_PNG);
 }
 
 int WxBackend::RunModal(Dialog& dialog) {

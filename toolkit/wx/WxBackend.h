@@ -43,10 +43,18 @@ class WxBackend : public Backend {
   // The window of an open dialog, and the widget of one of its controls (null when none).
   wxTopLevelWindow* WindowOf(const Dialog& dialog) const;
   wxWindow* ControlWindow(const Dialog& dialog, int controlId) const;
-  // The wx id of a menu command of an open dialog's menu bar (-1 when none).
+  wxWindow* ControlWindowAt(const Dialog& dialog, int index) const;  // by template position
+  // The wx id of a menu command of an open dialog's menu bar (wxID_NONE when none).
   int MenuItemId(const Dialog& dialog, int command) const;
   // The dialog whose window is on top, or null.
   Dialog* TopDialog() const;
+
+  // Where things are on screen, for input simulation: a title of the menu bar by position,
+  // and a menu entry by command while its popup is open. None when not on screen.
+  std::optional<Rect> MenuTitleOnScreen(const Dialog& dialog, int position) const;
+  std::optional<Rect> MenuEntryOnScreen(const Dialog& dialog, int command) const;
+  // Writes what the window of an open dialog shows on screen to a PNG file.
+  bool SaveScreenshot(const Dialog& dialog, const std::string& path) const;
 
  private:
   friend class DialogWindow;

@@ -1,0 +1,61 @@
+#pragma once
+// Runs the real program windows under the wx backend and drives them with real input
+// (XTest through wxUIActionSimulator). A test is a list of steps, run from a timer, so they go
+// on inside the nested event loops of modal dialogs just as a person's clicks would.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Dialog.h"
+#include "toolkit/wx/WxBackend.h"
+
+class wxTimer;
+class wxWindow;
+
+namespace gui {
+
+class Script {
+ public:
+  explicit Script(tk::wx::WxBackend& backend);
+  ~Script();
+
+  // Does something once.
+  Script& Do(std::function<void()> action);
+  // Waits until the condition holds; the test fails when it does not within the timeout.
+  Script& WaitFor(std::string what, std::function<bool()> condition);
+  // Lets the program settle (redraws, pending events) for a moment.
+  Script& Pause(int milliseconds);
+
+  // Starts the steps once the first window is shown; call before the program's DoModal.
+  void Arm();
+  bool finished() const { return index_ >= steps_.size(); }
+
+ private:
+  struct Step {
+    std::function<void()> action;
+    std::function<bool()> condition;
+    std::string what;
+  };
+  void Tick();
+  void Abort(const std::string& why);
+
+  tk::wx::WxBackend& backend_;
+  std::vector<Step> steps_;
+  size_t index_ = 0;
+  std::chrono::steady_clock::time_point stepStarted_;
+  wxTimer* timer_ = nullptr;
+  bool aborted_ = false;
+};
+
+// Real input at a widget or a screen point.
+void ClickWindow(wxWindow* window);
+void ClickAt(int x, int y);
+void PressKey(int wxKeyCode);
+void TypeText(const std::string& asciiText);
+
+// The folder where the tests leave their screenshots.
+std::string ArtifactPath(const std::string& name);
+
+}  // namespace gui
