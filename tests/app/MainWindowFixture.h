@@ -1,0 +1,129 @@
+#pragma once
+// Opens the main window without a screen, in a scratch working directory that holds two small
+// name databases, and lets a test drive it as a user would.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/CharacterSheet.h"
+#include "app/MainDialog.h"
+#include "core/GameState.h"
+#include "resources/ResourceIds.h"
+#include "toolkit/Services.h"
+#include "toolkit/headless/HeadlessBackend.h"
+
+namespace quelmar::apptest {
+
+namespace fs = std::filesystem;
+namespace m = ids::main;
+using tk::headless::Driver;
+using tk::headless::Script;
+
+// The names of the first database, as the window shows them.
+inline const std::vector<std::string> kMaleNames = {"Adam", "Boris", "Cyril"};
+inline const std::vector<std::string> kFemaleNames = {"Anna", "Beáta", "Cecília"};
+
+inline std::string Describe(const tk::MessageBoxRequest& box) {
+  return box.text + " | " + box.caption + " | icon " + std::to_string(static_cast<int>(box.icon)) +
+         " | buttons " + std::to_string(static_cast<int>(box.buttons));
+}
+
+inline std::string Describe(std::string text, std::string caption, tk::MessageIcon icon,
+                            tk::MessageButtons buttons) {
+  return Describe(tk::MessageBoxRequest{std::move(text), std::move(caption), icon, buttons});
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* root = std::getenv("QUELMAR_TEST_TMP");
+    const fs::path base =
+        (root != nullptr && *root != '\0') ? fs::path(root) : fs::temp_directory_path();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    workDir_ = base / "main_window" / info->name();
+    fs::remove_all(workDir_);
+    fs::create_directories(workDir_ / "data");
+    // Windows-1250 bytes: 0xE1 is "á", 0xED is "í".
+    WriteBytes(workDir_ / "data" / "alfa.name",
+               "%MUZ\r\nAdam,Boris,\r\nCyril\r\n%ZENA\r\nAnna,Be\xE1ta,Cec\xEDlia\r\n");
+    WriteBytes(workDir_ / "data" / "beta.name", "%MUZ\nDusan\n%ZENA\nDana\n");
+    previousDir_ = fs::current_path();
+    fs::current_path(workDir_);
+  }
+
+  void TearDown() override {
+    dialog.reset();
+    fs::current_path(previousDir_);
+    EXPECT_NO_THROW(backend.VerifyAllUsed());
+  }
+
+  // Opens a fresh main window with this seed over a fresh state, runs the script in it and
+  // presses Escape if the script left it open. Returns what DoModal returned.
+  int Run(std::uint32_t seed, Script script) {
+    dialog.reset();
+    state = GameState{};
+    backend.OnDialog(ids::kMainDialog, [script = std::move(script)](Driver& d) {
+      script(d);
+      if (d.IsOpen()) d.PressEscape();
+    });
+    dialog = std::make_unique<MainDialog>(state, seed);
+    return dialog->DoModal();
+  }
+
+  std::string ExpectedSheet() const { return BuildCharacterSheet(state.hero, state.classes); }
+
+  static std::string Sheet(const Driver& d) { return d.Text(m::SheetEdit); }
+
+  static bool MenuEnabled(Driver& d, int command) {
+    return d.dialog().MenuBar()->IsCommandEnabled(command).value_or(false);
+  }
+
+  // Race, class and gender by their item texts; a male hero keeps his attributes as made.
+  static void Choose(Driver& d, const std::string& race, const std::string& klass,
+                     const std::string& gender = "muž") {
+    d.SelectText(m::RaceList, race);
+    d.SelectText(m::ClassList, klass);
+    d.SelectText(m::GenderList, gender);
+  }
+
+  static void Generate(Driver& d, const std::string& name = "Boris") {
+    d.Type(m::NameEdit, name);
+    d.Click(m::GenerateButton);
+  }
+
+  // Presses a level button until the hero reaches `level` (or the button stops working).
+  void GoToLevel(Driver& d, int level) {
+    for (int guard = 0; guard < 40 && state.hero.level != level; ++guard) {
+      d.Click(state.hero.level < level ? m::RaiseLevelButton : m::LowerLevelButton);
+    }
+    ASSERT_EQ(state.hero.level, level);
+  }
+
+  // The specialization dialog at the next arrival at level 6 is closed with Escape.
+  void EscapeNextSpecialization() {
+    backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) { s.PressEscape(); });
+  }
+
+  tk::headless::HeadlessBackend backend;
+  GameState state;
+  std::unique_ptr<MainDialog> dialog;
+
+ private:
+  static void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  fs::path workDir_;
+  fs::path previousDir_;
+};
+
+}  // namespace quelmar::apptest

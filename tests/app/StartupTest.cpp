@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+
+namespace quelmar::apptest {
+namespace {
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST_F(MainWindowTest, StartsInTheStateBeforeTheFirstHero) {
+  const int result = Run(7u, [&](Driver& d) {
+    EXPECT_EQ(d.dialog().Caption(), "Quelmar v 1.4");
+    EXPECT_EQ(Sheet(d), kHelpText);
+
+    struct MenuCase {
+      int command;
+      bool enabled;
+    };
+    for (const MenuCase& c : std::vector<MenuCase>{{ids::cmd::OpenHero, true},
+                                                   {ids::cmd::SaveHero, false},
+                                                   {ids::cmd::ExportTxt, false},
+                                                   {ids::cmd::ExportXls, false},
+                                                   {ids::cmd::Exit, true},
+                                                   {ids::cmd::RaceEditor, true},
+                                                   {ids::cmd::ClassEditor, true},
+                                                   {ids::cmd::ExtractRace, true},
+                                                   {ids::cmd::ExtractClass, true},
+                                                   {ids::cmd::About, true}}) {
+      EXPECT_EQ(MenuEnabled(d, c.command), c.enabled) << "menu " << c.command;
+    }
+
+    for (int radio : {m::CreationRandomRadio, m::LevelUpNormalRadio}) {
+      EXPECT_TRUE(d.Checked(radio)) << radio;
+    }
+    for (int radio : {m::CreationEnteredRollsRadio, m::CreationEnteredAttributesRadio,
+                      m::LevelUpEnteredRollRadio, m::LevelUpCustomRadio}) {
+      EXPECT_FALSE(d.Checked(radio)) << radio;
+    }
+    EXPECT_TRUE(d.Checked(m::ManualAlignmentCheck));
+    EXPECT_TRUE(d.Checked(m::AdjustAttributesCheck));
+    EXPECT_FALSE(d.Checked(m::ManualHeightWeightCheck));
+
+    for (int id : {m::HeightList, m::WeightList, m::RaiseLevelButton, m::LowerLevelButton,
+                   m::LevelUpNormalRadio, m::LevelUpEnteredRollRadio, m::LevelUpCustomRadio,
+                   m::HitPointRollList, m::HitPointGainList}) {
+      EXPECT_FALSE(d.Enabled(id)) << id;
+    }
+    for (int id : {m::GenerateButton, m::ManualAlignmentCheck, m::AlignmentList,
+                   m::CreationRandomRadio, m::CreationEnteredRollsRadio,
+                   m::CreationEnteredAttributesRadio, m::ManualHeightWeightCheck}) {
+      EXPECT_TRUE(d.Enabled(id)) << id;
+    }
+    EXPECT_EQ(d.SelectedText(m::AlignmentList), "ZkD");
+    EXPECT_EQ(state.hero.level, 0);
+    EXPECT_EQ(state.settings.creationMethod, CreationMethod::Random);
+    EXPECT_EQ(state.settings.levelUpMethod, LevelUpMethod::Normal);
+
+    d.PressEscape();
+    EXPECT_FALSE(d.IsOpen());
+  });
+  EXPECT_EQ(result, tk::IDCANCEL);
+}
+
+// The draws at start-up, over enough seeds to see both genders and several races and classes.
+TEST_F(MainWindowTest, StartDrawsBuiltInRaceClassGenderAndANameOfThatGender) {
+  std::set<int> races, classes, genders;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    Run(seed, [&](Driver& d) {
+      const int race = d.Selection(m::RaceList);
+      const int klass = d.Selection(m::ClassList);
+      const int gender = d.Selection(m::GenderList);
+      ASSERT_GE(race, 0);
+      ASSERT_GE(klass, 0);
+      ASSERT_GE(gender, 0);
+      EXPECT_NE(d.SelectedText(m::RaceList), kFromFileItem) << "seed " << seed;
+      EXPECT_NE(d.SelectedText(m::ClassList), kFromFileItem) << "seed " << seed;
+      const bool woman = d.SelectedText(m::GenderList) == "žena";
+      EXPECT_EQ(d.Enabled(m::AdjustAttributesCheck), woman) << "seed " << seed;
+      EXPECT_TRUE(d.Checked(m::AdjustAttributesCheck)) << "seed " << seed;
+      EXPECT_TRUE(Contains(woman ? kFemaleNames : kMaleNames, d.Text(m::NameEdit)))
+          << "seed " << seed << ": \"" << d.Text(m::NameEdit) << "\"";
+      // The height and weight lists belong to the race drawn.
+      EXPECT_EQ(d.Items(m::HeightList).front(), std::to_string(state.races[race].heightMin) + " c");
+      races.insert(race);
+      classes.insert(klass);
+      genders.insert(gender);
+    });
+  }
+  EXPECT_GT(races.size(), 3u);
+  EXPECT_GT(classes.size(), 2u);
+  EXPECT_EQ(genders.size(), 2u);
+}
+
+TEST_F(MainWindowTest, NameDatabaseMenuListsTheFilesWithTheFirstMarked) {
+  Run(7u, [&](Driver& d) {
+    const tk::MenuPtr tools = d.dialog().MenuBar()->SubMenu(1);
+    ASSERT_NE(tools, nullptr);
+    ASSERT_EQ(tools->Count(), 3);
+    EXPECT_EQ(tools->ItemText(2), "Databázy mien");
+    const tk::MenuPtr names = tools->SubMenu(2);
+    ASSERT_NE(names, nullptr);
+    ASSERT_EQ(names->Count(), 2);
+    EXPECT_EQ(names->ItemText(0), "alfa.name");
+    EXPECT_EQ(names->ItemText(1), "beta.name");
+    EXPECT_EQ(names->ItemId(0), ids::cmd::NameDatabaseFirst);
+    EXPECT_EQ(names->ItemId(1), ids::cmd::NameDatabaseFirst + 1);
+    EXPECT_EQ(names->HasRadioMark(ids::cmd::NameDatabaseFirst), true);
+    EXPECT_EQ(names->HasRadioMark(ids::cmd::NameDatabaseFirst + 1), false);
+  });
+}
+
+TEST_F(MainWindowTest, ExitEndsTheProgramAtOnceAlsoWithAnUnsavedHero) {
+  try {
+    Run(7u, [&](Driver& d) {
+      Generate(d);
+      ASSERT_EQ(state.hero.level, 1);
+      d.Menu(ids::cmd::Exit);
+      ADD_FAILURE() << "the program went on after Ukončiť";
+    });
+    ADD_FAILURE() << "the program did not exit";
+  } catch (const tk::headless::ProcessExited& exited) {
+    EXPECT_EQ(exited.status, 0);
+  }
+  EXPECT_TRUE(backend.messages().empty());
+}
+
+TEST_F(MainWindowTest, AboutBoxOpensFromTheMenuAndClosesWithOk) {
+  backend.OnDialog(ids::kAboutDialog, [](Driver& about) {
+    EXPECT_EQ(about.dialog().Caption(), "O Programe");
+    about.Click(ids::kOk);
+    EXPECT_FALSE(about.IsOpen());
+  });
+  Run(7u, [&](Driver& d) {
+    d.Menu(ids::cmd::About);
+    EXPECT_TRUE(d.IsOpen());
+  });
+  EXPECT_EQ(backend.dialogsShown(), (std::vector<int>{ids::kMainDialog, ids::kAboutDialog}));
+}
+
+}  // namespace
+}  // namespace quelmar::apptest
