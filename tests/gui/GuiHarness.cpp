@@ -107,3 +107,21 @@ std::string ArtifactPath(const std::string& name) {
 }
 
 }  // namespace gui
+
+#include <wx/choice.h>
+
+namespace gui {
+
+void ChooseInList(wxWindow* list, int index) {
+  auto* choice = dynamic_cast<wxChoice*>(list);
+  ASSERT_NE(choice, nullptr);
+  int current = std::max(choice->GetSelection(), 0);
+  ClickWindow(choice);
+  wxMilliSleep(300);
+  wxYield();
+  for (int i = current; i < index; ++i) PressKey(WXK_DOWN);
+  for (int i = current; i > index; --i) PressKey(WXK_UP);
+  PressKey(WXK_RETURN);
+}
+
+}  // namespace gui

@@ -59,3 +59,9 @@ void TypeText(const std::string& asciiText);
 std::string ArtifactPath(const std::string& name);
 
 }  // namespace gui
+
+namespace gui {
+// Picks an item of a drop-down list as a person does with the mouse and keys: opens the list
+// with a click, walks to the item with the arrow keys and takes it with Enter.
+void ChooseInList(wxWindow* list, int index);
+}  // namespace gui

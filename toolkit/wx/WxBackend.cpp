@@ -678,7 +678,10 @@ std::optional<std::string> WxBackend::ShowFileDialog(const FileDialogRequest& re
   std::string proposed = request.proposedName;
   while (true) {
     wxFileDialog dialog(TopWindow(), ToWx(title), wxEmptyString, ToWx(proposed), wildcard, style);
-    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    fileDialogOpen_ = true;
+    const int answer = dialog.ShowModal();
+    fileDialogOpen_ = false;
+    if (answer != wxID_OK) return std::nullopt;
     // GTK leaves a name typed without extension as it is; the extension is ours to add.
     std::string path = WithDefaultExtension(FromWx(dialog.GetPath()), request.defaultExtension);
     if (!request.open && request.overwritePrompt && std::filesystem::exists(path)) {

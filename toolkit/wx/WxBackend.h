@@ -53,6 +53,8 @@ class WxBackend : public Backend {
   // and a menu entry by command while its popup is open. None when not on screen.
   std::optional<Rect> MenuTitleOnScreen(const Dialog& dialog, int position) const;
   std::optional<Rect> MenuEntryOnScreen(const Dialog& dialog, int command) const;
+  // True while a file dialog is on screen.
+  bool IsFileDialogOpen() const { return fileDialogOpen_; }
   // Writes what the window of an open dialog shows on screen to a PNG file.
   bool SaveScreenshot(const Dialog& dialog, const std::string& path) const;
 
@@ -61,6 +63,7 @@ class WxBackend : public Backend {
   wxWindow* TopWindow() const;
 
   std::vector<DialogWindow*> stack_;
+  bool fileDialogOpen_ = false;
   std::map<const Dialog*, int> pendingResults_;
   std::map<int, std::unique_ptr<wxIconBundle>> icons_;
 };

@@ -1,0 +1,143 @@
+// A whole first use in the real window: generate, raise to level 6 through the real
+// specialization dialog, load a race file through the real open dialog.
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "GuiHarness.h"
+#include "app/CharacterSheet.h"
+#include "app/MainDialog.h"
+#include "races/RaceFile.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+using namespace quelmar;
+using tk::wx::FromWx;
+namespace m = ids::main;
+
+std::string WithoutCarriageReturns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+class GenerationGui : public testing::Test {
+ protected:
+  void SetUp() override {
+    previousDirectory_ = std::filesystem::current_path();
+    std::filesystem::current_path(QUELMAR_SOURCE_DIR);
+  }
+  void TearDown() override { std::filesystem::current_path(previousDirectory_); }
+
+  void Run(gui::Script& script) {
+    script.Arm();
+    dialog.DoModal();
+    EXPECT_TRUE(script.finished()) << "the window closed before the script was done";
+  }
+  bool Shown(const tk::Dialog& d) { return backend.WindowOf(d) != nullptr; }
+  wxWindow* Widget(int id) { return backend.ControlWindow(dialog, id); }
+  std::string SheetInWidget() {
+    return FromWx(static_cast<wxTextCtrl*>(Widget(m::SheetEdit))->GetValue());
+  }
+
+  tk::wx::WxBackend backend;
+  GameState state;
+  MainDialog dialog{state, 5u};
+  std::filesystem::path previousDirectory_;
+};
+
+TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
+  gui::Script script(backend);
+  script.WaitFor("the main window", [&] { return Shown(dialog); })
+      .Pause(300)
+      .Do([&] { gui::ChooseInList(Widget(m::ClassList), Warrior); })
+      .WaitFor("Válečník chosen", [&] { return dialog.ListSelection(m::ClassList) == Warrior; })
+      .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
+      .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; })
+      .Do([&] {
+        EXPECT_EQ(SheetInWidget(),
+                  WithoutCarriageReturns(BuildCharacterSheet(state.hero, state.classes)));
+        EXPECT_TRUE(Widget(m::RaiseLevelButton)->IsEnabled());
+        EXPECT_FALSE(Widget(m::LowerLevelButton)->IsEnabled());
+      });
+  for (int level = 2; level <= 6; ++level) {
+    script.Do([&] { gui::ClickWindow(Widget(m::RaiseLevelButton)); });
+    if (level < 6) {
+      script.WaitFor("level " + std::to_string(level),
+                     [&, level] { return state.hero.level == level; });
+    }
+  }
+  script.WaitFor("the specialization dialog", [&] { return Shown(dialog.specializationDialog); })
+      .Pause(300)
+      .Do([&] {
+        auto* list = static_cast<wxChoice*>(
+            backend.ControlWindow(dialog.specializationDialog, ids::specialization::ChoiceList));
+        ASSERT_EQ(list->GetCount(), 2u);
+        EXPECT_EQ(FromWx(list->GetString(0)), "Bojovník");
+        EXPECT_EQ(list->GetSelection(), 0);
+        backend.SaveScreenshot(dialog.specializationDialog,
+                               gui::ArtifactPath("specialization-dialog.png"));
+        gui::ChooseInList(list, 1);
+      })
+      .WaitFor("Šermiar chosen in the list",
+               [&] {
+                 return dialog.specializationDialog.ListSelection(
+                            ids::specialization::ChoiceList) == 1;
+               })
+      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, ids::kOk)); })
+      .WaitFor("level 6", [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
+      .Pause(200)
+      .Do([&] {
+        EXPECT_EQ(state.hero.specialization, "Šermiar");
+        std::string sheet = SheetInWidget();
+        EXPECT_NE(sheet.find("Povolanie: Válečník - Šermiar\n"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("Úroveň: 6 / 7400\n"), std::string::npos) << sheet;
+        EXPECT_EQ(sheet, WithoutCarriageReturns(BuildCharacterSheet(state.hero, state.classes)));
+        backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-level-6.png"));
+      })
+      .Do([&] { dialog.UserPressEscape(); });
+  Run(script);
+}
+
+TEST_F(GenerationGui, RaceFileLoadsThroughTheOpenDialog) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / "quelmar-gui";
+  fs::create_directories(folder);
+  const std::string path = (folder / "elf.race").string();
+  {
+    RaceTable table;
+    auto bytes = ExtractRace(table, 3, "Lesný elf");
+    std::ofstream(path, std::ios::binary) << std::get<std::string>(bytes);
+  }
+  gui::Script script(backend);
+  script.WaitFor("the main window", [&] { return Shown(dialog); })
+      .Pause(300)
+      .Do([&] { gui::ChooseInList(Widget(m::RaceList), kCustomRaceSlot); })
+      .WaitFor("the open dialog", [&] { return backend.IsFileDialogOpen(); })
+      .Pause(800)
+      .Do([&] { gui::TypeText(path); })
+      .Pause(400)
+      .Do([] { gui::PressKey(WXK_RETURN); })
+      .WaitFor("the open dialog to close", [&] { return !backend.IsFileDialogOpen(); })
+      .WaitFor("the race loaded", [&] {
+        return dialog.ListItemText(m::RaceList, kCustomRaceSlot) == "Lesný elf ...";
+      })
+      .Pause(200)
+      .Do([&] {
+        auto* list = static_cast<wxChoice*>(Widget(m::RaceList));
+        EXPECT_EQ(FromWx(list->GetString(kCustomRaceSlot)), "Lesný elf ...");
+        EXPECT_EQ(list->GetSelection(), kCustomRaceSlot);
+        EXPECT_EQ(list->GetCount(), 8u);
+        EXPECT_EQ(state.raceFilePath, path);
+        EXPECT_EQ(state.races.custom().heightMin, BuiltinRaces()[3].heightMin);
+      })
+      .Do([&] { dialog.UserPressEscape(); });
+  Run(script);
+  fs::remove_all(folder);
+}
+
+}  // namespace
