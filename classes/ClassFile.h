@@ -18,17 +18,7 @@ inline constexpr std::string_view kClassFileExtension = "class";
 // Notes written for an extracted built-in class, which has none of its own.
 inline constexpr std::string_view kBuiltinClassNotes = "Zdroj: Altar\r\nOficiálne povolanie DrD";
 
-struct ClassReadResult {
-  enum class Status {
-    Ok,
-    WrongVersion,  // versionText holds the version text found
-    Damaged,       // the body ends early, holds an impossible text length or attribute index
-  };
-  Status status = Status::Ok;
-  std::string versionText;  // UTF-8, at most 16 characters
-
-  bool ok() const { return status == Status::Ok; }
-};
+using ClassReadResult = BodyReadResult;
 
 // Reads a body starting at its version field into `slot` (the custom class). The slot changes
 // only when the whole body was read and valid; then the reader stands right after the notes.
@@ -42,10 +32,7 @@ ClassReadResult ReadClassBody(ByteReader& reader, ClassRules& slot);
 void WriteClassBody(ByteWriter& writer, const ClassRules& rules, std::string_view name,
                     std::string_view notes);
 
-// A text of the class that has no Windows-1250 form; no bytes exist then.
-struct ClassWriteError {
-  std::string text;  // UTF-8, as given
-};
+using ClassWriteError = UnencodableText;
 
 // The bytes of a .class file for table slot `slot` (0-5) under `name` (the hero's className).
 // A built-in class gets kBuiltinClassNotes, the custom slot its own notes.

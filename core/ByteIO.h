@@ -22,6 +22,24 @@ struct VersionInfo {
   bool matches = false;  // the field holds the program's version text
 };
 
+// How reading one file body (a race, a class, a hero) went.
+struct BodyReadResult {
+  enum class Status {
+    Ok,
+    WrongVersion,  // versionText holds the version text found
+    Damaged,       // the body ends early or holds an impossible length, code or index
+  };
+  Status status = Status::Ok;
+  std::string versionText;  // UTF-8, at most 16 characters
+
+  bool ok() const { return status == Status::Ok; }
+};
+
+// A text that has no Windows-1250 form, so no file can hold it; no bytes exist then.
+struct UnencodableText {
+  std::string text;  // UTF-8, as given
+};
+
 class ByteWriter {
  public:
   void Int32(std::int32_t value);

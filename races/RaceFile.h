@@ -22,17 +22,7 @@ inline constexpr std::string_view kBuiltinRaceNotes = "Zdroj: Altar\r\nOficiáln
 // custom slot's "X"); readers leave the size class alone for it.
 inline constexpr int kUnknownSizeCode = 6;
 
-struct RaceReadResult {
-  enum class Status {
-    Ok,
-    WrongVersion,  // versionText holds the version text found
-    Damaged,       // the body ends early or holds an impossible text length
-  };
-  Status status = Status::Ok;
-  std::string versionText;  // UTF-8, at most 16 characters
-
-  bool ok() const { return status == Status::Ok; }
-};
+using RaceReadResult = BodyReadResult;
 
 // Reads a body starting at its version field into `slot` (the custom race). The slot changes
 // only when the whole body was read; then the reader stands right after the notes. After a
@@ -44,10 +34,7 @@ RaceReadResult ReadRaceBody(ByteReader& reader, RaceRules& slot);
 void WriteRaceBody(ByteWriter& writer, const RaceRules& race, std::string_view name,
                    std::string_view notes);
 
-// A text of the race that has no Windows-1250 form; no bytes exist then.
-struct RaceWriteError {
-  std::string text;  // UTF-8, as given
-};
+using RaceWriteError = UnencodableText;
 
 // The bytes of a .race file for table slot `slot` (0-7) under `name` (the hero's raceName). A
 // built-in race gets kBuiltinRaceNotes, the custom slot its own notes.

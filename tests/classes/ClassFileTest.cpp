@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ByteHelpers.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -12,21 +14,6 @@ namespace {
 
 using namespace std::string_literals;
 using Status = ClassReadResult::Status;
-
-std::string Ints(std::initializer_list<std::int32_t> values) {
-  ByteWriter writer;
-  for (const std::int32_t value : values) writer.Int32(value);
-  return writer.bytes();
-}
-
-std::int32_t IntAt(const std::string& bytes, std::size_t offset) {
-  ByteReader reader(std::string_view(bytes).substr(offset, 4));
-  return reader.Int32();
-}
-
-void PutInt(std::string& bytes, std::size_t offset, std::int32_t value) {
-  bytes.replace(offset, 4, Ints({value}));
-}
 
 std::string Extracted(const ClassTable& table, int slot, std::string_view name) {
   auto result = ExtractClass(table, slot, name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ByteHelpers.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -16,21 +18,6 @@ using Status = RaceReadResult::Status;
 const std::string kVersionBytes = "Quelmar v 1.4\0\0\0"s;
 // kBuiltinRaceNotes as stored.
 const std::string kBuiltinNotesBytes = "Zdroj: Altar\r\nOfici\xE1lna rasa DrD"s;
-
-std::string Ints(std::initializer_list<std::int32_t> values) {
-  ByteWriter writer;
-  for (const std::int32_t value : values) writer.Int32(value);
-  return writer.bytes();
-}
-
-std::int32_t IntAt(const std::string& bytes, std::size_t offset) {
-  ByteReader reader(std::string_view(bytes).substr(offset, 4));
-  return reader.Int32();
-}
-
-void PutInt(std::string& bytes, std::size_t offset, std::int32_t value) {
-  bytes.replace(offset, 4, Ints({value}));
-}
 
 std::string Extracted(const RaceTable& table, int slot, std::string_view name) {
   auto result = ExtractRace(table, slot, name);
