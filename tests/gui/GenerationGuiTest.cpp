@@ -89,8 +89,9 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
                             ids::specialization::ChoiceList) == 1;
                })
       .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, ids::kOk)); })
-      .WaitFor("level 6", [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
-      .Pause(200)
+      .WaitFor("level 6",
+               [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
+      .Pause(800)
       .Do([&] {
         EXPECT_EQ(state.hero.specialization, "Šermiar");
         std::string sheet = SheetInWidget();

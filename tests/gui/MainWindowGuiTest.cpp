@@ -174,7 +174,7 @@ TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
         gui::ClickAt(entry->x + entry->width / 2, entry->y + entry->height / 2);
       })
       .WaitFor("the About box", [&] { return Shown(dialog.aboutDialog); })
-      .Pause(300)
+      .Pause(800)
       .Do([&] {
         EXPECT_EQ(FromWx(backend.WindowOf(dialog.aboutDialog)->GetTitle()), "O Programe");
         backend.SaveScreenshot(dialog.aboutDialog, gui::ArtifactPath("about-box.png"));

@@ -12,8 +12,6 @@
 #include <wx/iconbndl.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -611,14 +609,17 @@ std::optional<Rect> WxBackend::MenuEntryOnScreen(const Dialog& dialog, int comma
 bool WxBackend::SaveScreenshot(const Dialog& dialog, const std::string& path) const {
   wxTopLevelWindow* window = WindowOf(dialog);
   if (!window) return false;
-  wxRect rect(window->GetScreenPosition(), window->GetSize());
-  wxScreenDC screen;
-  wxBitmap bitmap(rect.width, rect.height);
-  {
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  }
-  return bitmap.ConvertToImage().SaveFile(ToWx(path), wxBITMAP_TYPE_PNG);
+  // The window draws itself into an image, menu bar included, as it draws on screen.
+  GtkWidget* widget = window->GetHandle();
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cairo = cairo_create(surface);
+  gtk_widget_draw(widget, cairo);
+  cairo_destroy(cairo);
+  const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return written;
 }
 
 int WxBackend::RunModal(Dialog& dialog) {
