@@ -1,0 +1,128 @@
+// The name databases through the main window: choosing one in the menu and drawing names.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+
+namespace quelmar::apptest {
+namespace {
+
+constexpr int kFirstDatabase = ids::cmd::NameDatabaseFirst;
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class NamesTest : public MainWindowTest {};
+
+tk::MenuPtr DatabaseMenu(Driver& d) {
+  return d.dialog().MenuBar()->SubMenu(1)->SubMenu(2);
+}
+
+TEST_F(NamesTest, ChosenDatabaseGetsTheMarkAndTheNextDraws) {
+  Run(4u, [&](Driver& d) {
+    d.Type(m::NameEdit, "Pôvodné");
+    d.Menu(kFirstDatabase + 1);
+    const tk::MenuPtr names = DatabaseMenu(d);
+    EXPECT_EQ(names->HasRadioMark(kFirstDatabase), false);
+    EXPECT_EQ(names->HasRadioMark(kFirstDatabase + 1), true);
+    EXPECT_EQ(d.Text(m::NameEdit), "Pôvodné");  // used only at the next draw
+
+    d.SelectText(m::GenderList, "muž");
+    d.Click(m::RandomNameButton);
+    EXPECT_EQ(d.Text(m::NameEdit), "Dusan");
+    d.SelectText(m::GenderList, "žena");
+    d.Click(m::RandomNameButton);
+    EXPECT_EQ(d.Text(m::NameEdit), "Dana");
+
+    d.Menu(kFirstDatabase);
+    EXPECT_EQ(names->HasRadioMark(kFirstDatabase), true);
+    EXPECT_EQ(names->HasRadioMark(kFirstDatabase + 1), false);
+    d.Click(m::RandomNameButton);
+    EXPECT_TRUE(Contains(kFemaleNames, d.Text(m::NameEdit))) << d.Text(m::NameEdit);
+  });
+}
+
+// Nothing to draw from: the name field keeps what the user typed.
+TEST_F(NamesTest, DrawingWithoutNamesOfTheGenderKeepsTheName) {
+  struct Case {
+    const char* what;
+    int database;
+    std::function<void()> afterStart;
+  };
+  WriteFile("data/gama.name", "%MUZ\nKarol,Jozef\n");
+  // The female-less file does serve men.
+  Run(4u, [&](Driver& d) {
+    d.Menu(kFirstDatabase + 2);
+    d.SelectText(m::GenderList, "muž");
+    d.Click(m::RandomNameButton);
+    EXPECT_TRUE(Contains({"Karol", "Jozef"}, d.Text(m::NameEdit))) << d.Text(m::NameEdit);
+  });
+  for (const Case& c : {
+           Case{"file without a female section", kFirstDatabase + 2, [] {}},
+           Case{"file removed after start", kFirstDatabase + 1,
+                [] { fs::remove("data/beta.name"); }},
+       }) {
+    SCOPED_TRACE(c.what);
+    Run(4u, [&](Driver& d) {
+      d.Menu(c.database);
+      c.afterStart();
+      d.SelectText(m::GenderList, "žena");
+      d.Type(m::NameEdit, "Pôvodné");
+      d.Click(m::RandomNameButton);
+      EXPECT_EQ(d.Text(m::NameEdit), "Pôvodné");
+    });
+  }
+}
+
+// A file dialog may leave the working directory elsewhere; one that holds a data folder of
+// its own shows which folder was read.
+TEST_F(NamesTest, DrawingAfterTheWorkingDirectoryMovedReadsTheStartFolder) {
+  const fs::path start = fs::current_path();
+  const fs::path elsewhere = start / "inde";
+  fs::create_directories(elsewhere / "data");
+  WriteFile(elsewhere / "data" / "alfa.name", "%MUZ\nCudzí\n%ZENA\nCudzia\n");
+  Run(4u, [&](Driver& d) {
+    for (const char* gender : {"muž", "žena"}) {
+      SCOPED_TRACE(gender);
+      d.SelectText(m::GenderList, gender);
+      d.Type(m::NameEdit, "Pôvodné");
+      fs::current_path(elsewhere);
+      d.Click(m::RandomNameButton);
+      const auto& expected = std::string(gender) == "muž" ? kMaleNames : kFemaleNames;
+      EXPECT_TRUE(Contains(expected, d.Text(m::NameEdit))) << d.Text(m::NameEdit);
+      EXPECT_EQ(fs::current_path(), start);
+    }
+  });
+}
+
+// The gender is drawn before the name, so the name always belongs to the gender shown.
+TEST_F(NamesTest, GenerateAllDrawsTheNameOfTheGenderDrawn) {
+  Run(4u, [&](Driver& d) {
+    int men = 0;
+    int women = 0;
+    for (int i = 0; i < 40; ++i) {
+      d.Click(m::RandomAllButton);
+      const bool man = d.SelectedText(m::GenderList) == "muž";
+      (man ? men : women)++;
+      EXPECT_TRUE(Contains(man ? kMaleNames : kFemaleNames, d.Text(m::NameEdit)))
+          << "click " << i << ": " << d.SelectedText(m::GenderList) << " " << d.Text(m::NameEdit);
+    }
+    EXPECT_GT(men, 0);
+    EXPECT_GT(women, 0);
+  });
+}
+
+}  // namespace
+}  // namespace quelmar::apptest
