@@ -81,13 +81,14 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
         EXPECT_EQ(list->GetSelection(), 0);
         backend.SaveScreenshot(dialog.specializationDialog,
                                gui::ArtifactPath("specialization-dialog.png"));
+        gui::ExpectLaidOutAsTemplate(backend, dialog.specializationDialog);
         gui::ChooseInList(list, 1);
       })
-      .WaitFor("Šermiar chosen in the list",
-               [&] {
-                 return dialog.specializationDialog.ListSelection(
-                            ids::specialization::ChoiceList) == 1;
-               })
+      .WaitFor(
+          "Šermiar chosen in the list",
+          [&] {
+            return dialog.specializationDialog.ListSelection(ids::specialization::ChoiceList) == 1;
+          })
       .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, ids::kOk)); })
       .WaitFor("level 6",
                [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
@@ -101,6 +102,39 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
         backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-level-6.png"));
       })
       .Do([&] { dialog.UserPressEscape(); });
+  Run(script);
+}
+
+// The two entry dialogs open from the real buttons, built from their templates, and a
+// cancel leaves the program without a hero.
+TEST_F(GenerationGui, EntryDialogsOpenFromTheirRadiosAndCancelChangesNothing) {
+  struct Case {
+    int radio;
+    tk::Dialog* entry;
+    const char* screenshot;
+  };
+  const Case cases[] = {
+      {m::CreationEnteredRollsRadio, &dialog.rollEntryDialog, "roll-entry-dialog.png"},
+      {m::CreationEnteredAttributesRadio, &dialog.attributeEntryDialog,
+       "attribute-entry-dialog.png"},
+  };
+  gui::Script script(backend);
+  script.WaitFor("the main window", [&] { return Shown(dialog); }).Pause(300);
+  for (const Case& c : cases) {
+    script.Do([&, c] { gui::ClickWindow(Widget(c.radio)); })
+        .WaitFor("the radio to be chosen", [&, c] { return dialog.IsChecked(c.radio); })
+        .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
+        .WaitFor("the entry dialog", [&, c] { return Shown(*c.entry); })
+        .Pause(800)
+        .Do([&, c] {
+          backend.SaveScreenshot(*c.entry, gui::ArtifactPath(c.screenshot));
+          gui::ExpectLaidOutAsTemplate(backend, *c.entry);
+          gui::ClickWindow(backend.ControlWindow(*c.entry, ids::kCancel));
+        })
+        .WaitFor("the entry dialog to close", [&, c] { return !c.entry->IsOpen(); })
+        .Do([&] { EXPECT_EQ(state.hero.level, 0); });
+  }
+  script.Do([&] { dialog.UserPressEscape(); });
   Run(script);
 }
 
@@ -124,9 +158,8 @@ TEST_F(GenerationGui, RaceFileLoadsThroughTheOpenDialog) {
       .Pause(400)
       .Do([] { gui::PressKey(WXK_RETURN); })
       .WaitFor("the open dialog to close", [&] { return !backend.IsFileDialogOpen(); })
-      .WaitFor("the race loaded", [&] {
-        return dialog.ListItemText(m::RaceList, kCustomRaceSlot) == "Lesný elf ...";
-      })
+      .WaitFor("the race loaded",
+               [&] { return dialog.ListItemText(m::RaceList, kCustomRaceSlot) == "Lesný elf ..."; })
       .Pause(200)
       .Do([&] {
         auto* list = static_cast<wxChoice*>(Widget(m::RaceList));

@@ -1,10 +1,10 @@
 #include "GuiHarness.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
-#include <wx/app.h>
 
 namespace gui {
 namespace {
@@ -122,6 +122,130 @@ void ChooseInList(wxWindow* list, int index) {
   for (int i = current; i < index; ++i) PressKey(WXK_DOWN);
   for (int i = current; i > index; --i) PressKey(WXK_UP);
   PressKey(WXK_RETURN);
+}
+
+}  // namespace gui
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+namespace gui {
+namespace {
+using tk::ControlKind;
+using tk::wx::FromWx;
+
+// Runs of blanks and line breaks as one blank: a wrapped label breaks its lines itself.
+std::string Words(const std::string& text) {
+  std::string words;
+  for (char c : text) {
+    bool blank = c == ' ' || c == '\n' || c == '\r';
+    if (!blank) {
+      words += c;
+    } else if (!words.empty() && words.back() != ' ') {
+      words += ' ';
+    }
+  }
+  return words;
+}
+
+std::string WidgetText(wxWindow* widget, ControlKind kind) {
+  if (kind == ControlKind::Edit || kind == ControlKind::ReadOnlyMultiLineEdit) {
+    return FromWx(static_cast<wxTextCtrl*>(widget)->GetValue());
+  }
+  return FromWx(widget->GetLabel());
+}
+
+// What the control would need to show its text in full: a twin made without a size, since a
+// size given at creation becomes part of what GTK reports.
+wxSize NaturalSize(wxWindow* widget, const tk::ControlTemplate& c) {
+  wxWindow* parent = widget->GetParent();
+  wxString label = widget->GetLabel();
+  wxWindow* twin = nullptr;
+  switch (c.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+      twin = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+      break;
+    case ControlKind::CheckBox:
+      twin = new wxCheckBox(parent, wxID_ANY, label);
+      break;
+    case ControlKind::RadioButton:
+      twin =
+          new wxRadioButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+      break;
+    default:
+      return wxDefaultSize;
+  }
+  wxSize natural = twin->GetBestSize();
+  twin->Destroy();
+  return natural;
+}
+
+}  // namespace
+
+void ExpectLaidOutAsTemplate(tk::wx::WxBackend& backend, const tk::Dialog& dialog) {
+  SCOPED_TRACE("dialog " + std::to_string(dialog.Template().id));
+  const auto& controls = dialog.Controls();
+  std::vector<std::pair<int, wxRect>> solid;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const tk::ControlState& state = controls[i];
+    const tk::ControlTemplate& c = *state.control;
+    wxWindow* widget = backend.ControlWindowAt(dialog, static_cast<int>(i));
+    SCOPED_TRACE("control " + std::to_string(c.id) + " \"" + c.text + "\"");
+    ASSERT_NE(widget, nullptr);
+    wxWindow* panel = widget->GetParent();
+    wxPoint at = panel->ConvertDialogToPixels(wxPoint(c.rect.x, c.rect.y));
+    wxPoint end =
+        panel->ConvertDialogToPixels(wxPoint(c.rect.x + c.rect.width, c.rect.y + c.rect.height));
+    wxRect expected(at, wxSize(end.x - at.x, end.y - at.y));
+    EXPECT_EQ(widget->GetPosition().x, expected.x);
+    EXPECT_EQ(widget->GetSize().x, expected.width);
+    if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) {
+      // As tall as its content, centred in its rectangle.
+      EXPECT_TRUE(expected.Contains(widget->GetRect())) << "outside its rectangle";
+    } else {
+      EXPECT_EQ(widget->GetPosition().y, expected.y);
+    }
+    if (c.kind == ControlKind::DropDownList) {
+      // Closed, a list takes the standard height; the template's is the opened list's.
+      EXPECT_LE(widget->GetSize().y, expected.height);
+      auto* choice = static_cast<wxChoice*>(widget);
+      ASSERT_EQ(choice->GetCount(), state.items.size());
+      for (unsigned k = 0; k < choice->GetCount(); ++k) {
+        EXPECT_EQ(FromWx(choice->GetString(k)), state.items[k]);
+      }
+      EXPECT_EQ(choice->GetSelection(), state.selection);
+    } else {
+      if (c.kind != ControlKind::CheckBox && c.kind != ControlKind::RadioButton) {
+        EXPECT_EQ(widget->GetSize().y, expected.height);
+      }
+      std::string text = state.text;
+      if (c.kind == ControlKind::ReadOnlyMultiLineEdit) {
+        // The widget shows line feeds where the program keeps CR LF.
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n"))
+          text.erase(at, 1);
+      }
+      if (c.kind == ControlKind::StaticText) {
+        EXPECT_EQ(Words(WidgetText(widget, c.kind)), Words(text));
+      } else {
+        EXPECT_EQ(WidgetText(widget, c.kind), text);
+      }
+    }
+    EXPECT_EQ(widget->IsEnabled(), state.enabled);
+    if (wxSize natural = NaturalSize(widget, c); natural != wxDefaultSize) {
+      EXPECT_LE(natural.x, widget->GetSize().x) << "text clipped";
+      EXPECT_LE(natural.y, widget->GetSize().y) << "text clipped";
+    }
+    if (c.kind != ControlKind::GroupBox) solid.push_back({c.id, widget->GetRect()});
+  }
+  for (size_t a = 0; a < solid.size(); ++a) {
+    for (size_t b = a + 1; b < solid.size(); ++b) {
+      EXPECT_FALSE(solid[a].second.Intersects(solid[b].second))
+          << "controls " << solid[a].first << " and " << solid[b].first << " overlap";
+    }
+  }
 }
 
 }  // namespace gui

@@ -65,3 +65,10 @@ namespace gui {
 // with a click, walks to the item with the arrow keys and takes it with Enter.
 void ChooseInList(wxWindow* list, int index);
 }  // namespace gui
+
+namespace gui {
+// Every control of an open dialog exists with its text, items and enabled state, lies where its
+// dialog units put it, shows its text unclipped and overlaps no other control (group boxes
+// aside).
+void ExpectLaidOutAsTemplate(tk::wx::WxBackend& backend, const tk::Dialog& dialog);
+}  // namespace gui

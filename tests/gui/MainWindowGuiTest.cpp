@@ -47,39 +47,6 @@ class MainWindowGui : public testing::Test {
   std::filesystem::path previousDirectory_;
 };
 
-std::string WidgetText(wxWindow* widget, ControlKind kind) {
-  if (kind == ControlKind::Edit || kind == ControlKind::ReadOnlyMultiLineEdit) {
-    return FromWx(static_cast<wxTextCtrl*>(widget)->GetValue());
-  }
-  return FromWx(widget->GetLabel());
-}
-
-// What the control would need to show its text in full: a twin made without a size, since a
-// size given at creation becomes part of what GTK reports.
-wxSize NaturalSize(wxWindow* widget, const tk::ControlTemplate& c) {
-  wxWindow* parent = widget->GetParent();
-  wxString label = widget->GetLabel();
-  wxWindow* twin = nullptr;
-  switch (c.kind) {
-    case ControlKind::PushButton:
-    case ControlKind::DefPushButton:
-      twin = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-      break;
-    case ControlKind::CheckBox:
-      twin = new wxCheckBox(parent, wxID_ANY, label);
-      break;
-    case ControlKind::RadioButton:
-      twin = new wxRadioButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize,
-                               wxRB_SINGLE);
-      break;
-    default:
-      return wxDefaultSize;
-  }
-  wxSize natural = twin->GetBestSize();
-  twin->Destroy();
-  return natural;
-}
-
 TEST_F(MainWindowGui, OpensWithEveryControlInPlaceAndEscapeEndsIt) {
   gui::Script script(backend);
   script.WaitFor("the main window", [&] { return Shown(dialog); })
@@ -90,62 +57,7 @@ TEST_F(MainWindowGui, OpensWithEveryControlInPlaceAndEscapeEndsIt) {
         EXPECT_TRUE(frame->GetIcons().GetIconCount() > 0) << "no window icon";
         ASSERT_TRUE(backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window.png")));
 
-        const auto& controls = dialog.Controls();
-        std::vector<std::pair<int, wxRect>> solid;
-        for (size_t i = 0; i < controls.size(); ++i) {
-          const tk::ControlState& state = controls[i];
-          const tk::ControlTemplate& c = *state.control;
-          wxWindow* widget = backend.ControlWindowAt(dialog, static_cast<int>(i));
-          SCOPED_TRACE("control " + std::to_string(c.id) + " \"" + c.text + "\"");
-          ASSERT_NE(widget, nullptr);
-          wxWindow* panel = widget->GetParent();
-          wxPoint at = panel->ConvertDialogToPixels(wxPoint(c.rect.x, c.rect.y));
-          wxPoint end = panel->ConvertDialogToPixels(
-              wxPoint(c.rect.x + c.rect.width, c.rect.y + c.rect.height));
-          wxRect expected(at, wxSize(end.x - at.x, end.y - at.y));
-          EXPECT_EQ(widget->GetPosition().x, expected.x);
-          EXPECT_EQ(widget->GetSize().x, expected.width);
-          if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) {
-            // As tall as its content, centred in its rectangle.
-            EXPECT_TRUE(expected.Contains(widget->GetRect())) << "outside its rectangle";
-          } else {
-            EXPECT_EQ(widget->GetPosition().y, expected.y);
-          }
-          if (c.kind == ControlKind::DropDownList) {
-            // Closed, a list takes the standard height; the template's is the opened list's.
-            EXPECT_LE(widget->GetSize().y, expected.height);
-            auto* choice = static_cast<wxChoice*>(widget);
-            ASSERT_EQ(choice->GetCount(), state.items.size());
-            for (unsigned k = 0; k < choice->GetCount(); ++k) {
-              EXPECT_EQ(FromWx(choice->GetString(k)), state.items[k]);
-            }
-            EXPECT_EQ(choice->GetSelection(), state.selection);
-          } else {
-            if (c.kind != ControlKind::CheckBox && c.kind != ControlKind::RadioButton) {
-              EXPECT_EQ(widget->GetSize().y, expected.height);
-            }
-            std::string text = state.text;
-            if (c.kind == ControlKind::ReadOnlyMultiLineEdit) {
-              // The widget shows line feeds where the program keeps CR LF.
-              for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n"))
-                text.erase(at, 1);
-            }
-            EXPECT_EQ(WidgetText(widget, c.kind), text);
-          }
-          EXPECT_EQ(widget->IsEnabled(), state.enabled);
-          if (wxSize natural = NaturalSize(widget, c); natural != wxDefaultSize) {
-            EXPECT_LE(natural.x, widget->GetSize().x) << "text clipped";
-            EXPECT_LE(natural.y, widget->GetSize().y) << "text clipped";
-          }
-          if (c.kind != ControlKind::GroupBox) solid.push_back({c.id, widget->GetRect()});
-        }
-        for (size_t a = 0; a < solid.size(); ++a) {
-          for (size_t b = a + 1; b < solid.size(); ++b) {
-            EXPECT_FALSE(solid[a].second.Intersects(solid[b].second))
-                << solid[a].second.y << "+" << solid[a].second.height << " / " << solid[b].second.y << " "
-                << "controls " << solid[a].first << " and " << solid[b].first << " overlap";
-          }
-        }
+        gui::ExpectLaidOutAsTemplate(backend, dialog);
       })
       .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog, ids::main::NameEdit)); })
       .Pause(200)
@@ -178,6 +90,7 @@ TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
       .Do([&] {
         EXPECT_EQ(FromWx(backend.WindowOf(dialog.aboutDialog)->GetTitle()), "O Programe");
         backend.SaveScreenshot(dialog.aboutDialog, gui::ArtifactPath("about-box.png"));
+        gui::ExpectLaidOutAsTemplate(backend, dialog.aboutDialog);
         gui::ClickWindow(backend.ControlWindow(dialog.aboutDialog, ids::kOk));
       })
       .WaitFor("the About box to close", [&] { return !dialog.aboutDialog.IsOpen(); })

@@ -513,7 +513,8 @@ class DialogWindow : public DialogView {
 };
 
 WxBackend::WxBackend() {
-  wxInitAllImageHandlers();
+  static const bool imageHandlers = (wxInitAllImageHandlers(), true);
+  (void)imageHandlers;
   SetBackend(this);
 }
 
