@@ -9,9 +9,9 @@
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
 #include "core/FileIO.h"
-#include "races/RaceFile.h"
 #include "core/Rules.h"
 #include "core/character/Advancement.h"
+#include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
@@ -167,8 +167,8 @@ void MainDialog::GenerateLevelOne() {
   AttributeChoice attributes;
   switch (settings.creationMethod) {
     case CreationMethod::Random:
-      attributes = RollAttributes(race, rules, settings.manualAlignment, alignmentIndex,
-                                  state_.random);
+      attributes =
+          RollAttributes(race, rules, settings.manualAlignment, alignmentIndex, state_.random);
       break;
     case CreationMethod::EnteredRolls:
       rollEntryDialog.Prepare(race, rules, settings.manualAlignment);
@@ -218,8 +218,8 @@ void MainDialog::FillHitPointRollChoices() {
   if (hero.level < 9) {
     EnableControl(m::LevelUpEnteredRollRadio, true);
     UpdateData(false);
-    for (const auto& item : HitPointRollChoices(state_.classes[hero.classSlot],
-                                                hero.attributeBonuses[Constitution])) {
+    for (const auto& item :
+         HitPointRollChoices(state_.classes[hero.classSlot], hero.attributeBonuses[Constitution])) {
       ListAppend(m::HitPointRollList, item);
     }
     hitPointRollIndex = 0;
@@ -499,10 +499,16 @@ void MainDialog::OnNameDatabaseChosen(int command) {
 
 // --- Menu ------------------------------------------------------------------------------------
 
-void MainDialog::OnExportXls() { tk::MessageBox("inokedy"); }
+void MainDialog::OnExportXls() {
+  tk::MessageBox("inokedy");
+}
 
-void MainDialog::OnAbout() { aboutDialog.DoModal(); }
+void MainDialog::OnAbout() {
+  aboutDialog.DoModal();
+}
 
-void MainDialog::OnExit() { tk::CurrentBackend().ExitProcess(0); }
+void MainDialog::OnExit() {
+  tk::CurrentBackend().ExitProcess(0);
+}
 
 }  // namespace quelmar

@@ -4,7 +4,9 @@
 
 namespace quelmar {
 
-void Random::SeedFromClock() { Seed(static_cast<std::uint32_t>(std::time(nullptr))); }
+void Random::SeedFromClock() {
+  Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+}
 
 int Random::RandomBelow(int n) {
   if (n < 1) n = 1;

@@ -2,7 +2,9 @@
 
 namespace quelmar {
 
-int AttributeBonus(int value) { return (value - 11) / 2; }
+int AttributeBonus(int value) {
+  return (value - 11) / 2;
+}
 
 std::string FormatNumber(int value, bool showSign) {
   std::string digits = std::to_string(value);

@@ -24,8 +24,8 @@ inline constexpr std::array<int, kAttributeCount> kFileAttributeOrder = {
     Strength, Constitution, Dexterity, Intelligence, Charisma};
 
 inline constexpr int kAlignmentCount = 5;
-inline constexpr std::array<std::string_view, kAlignmentCount> kAlignmentCodes = {
-    "ZkD", "ZmD", "N", "ZmZ", "ZkZ"};
+inline constexpr std::array<std::string_view, kAlignmentCount> kAlignmentCodes = {"ZkD", "ZmD", "N",
+                                                                                  "ZmZ", "ZkZ"};
 
 inline constexpr std::array<std::string_view, 2> kGenderNames = {"muž", "žena"};
 
@@ -38,7 +38,14 @@ inline constexpr std::array<std::string_view, kBuiltinRaceCount> kBuiltinRaceNam
 inline constexpr int kBuiltinClassCount = 5;
 inline constexpr int kClassSlotCount = 6;
 inline constexpr int kCustomClassSlot = 5;
-enum ClassSlot : int { Warrior = 0, Ranger = 1, Alchemist = 2, Wizard = 3, Thief = 4, CustomClass = 5 };
+enum ClassSlot : int {
+  Warrior = 0,
+  Ranger = 1,
+  Alchemist = 2,
+  Wizard = 3,
+  Thief = 4,
+  CustomClass = 5
+};
 inline constexpr std::array<std::string_view, kBuiltinClassCount> kBuiltinClassNames = {
     "Válečník", "Hraničiar", "Alchymista", "Kúzelník", "Zlodej"};
 

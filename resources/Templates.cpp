@@ -60,7 +60,9 @@ std::vector<std::string> Numbers(int from, int to) {
 MenuItemTemplate Command(std::string text, int command, bool greyed = false) {
   return MenuItemTemplate{Kind::Command, std::move(text), command, greyed, {}};
 }
-MenuItemTemplate Separator() { return MenuItemTemplate{Kind::Separator, {}, 0, false, {}}; }
+MenuItemTemplate Separator() {
+  return MenuItemTemplate{Kind::Separator, {}, 0, false, {}};
+}
 MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> children) {
   return MenuItemTemplate{Kind::Popup, std::move(text), 0, false, std::move(children)};
 }
@@ -78,11 +80,10 @@ const tk::MenuTemplate& MainMenu() {
                           Popup("Export", {Command("Do TXT...", ids::cmd::ExportTxt, true),
                                            Command("Do XLS...", ids::cmd::ExportXls, true)}),
                           Separator(), Command("Ukončiť", ids::cmd::Exit)}),
-          Popup("Nástroje",
-                {Popup("Editor", {Command("Rás...", ids::cmd::RaceEditor),
-                                  Command("Povolaní...", ids::cmd::ClassEditor)}),
-                 Popup("Extrahuj", {Command("Rasu...", ids::cmd::ExtractRace),
-                                    Command("Povolanie...", ids::cmd::ExtractClass)})}),
+          Popup("Nástroje", {Popup("Editor", {Command("Rás...", ids::cmd::RaceEditor),
+                                              Command("Povolaní...", ids::cmd::ClassEditor)}),
+                             Popup("Extrahuj", {Command("Rasu...", ids::cmd::ExtractRace),
+                                                Command("Povolanie...", ids::cmd::ExtractClass)})}),
           Popup("Nápoveda", {Command("O programe...", ids::cmd::About)}),
       }};
   return menu;
@@ -110,32 +111,34 @@ const DialogTemplate& MainDialogTemplate() {
         Group("Povolanie", 150, 15, 65, 40),
         Radio(m::CreationEnteredAttributesRadio, "Zadať vlastnosti", 15, 110, 67, 10, false),
         Radio(m::CreationEnteredRollsRadio, "Zadať hody", 15, 100, 53, 10, false),
-        Control(m::ManualAlignmentCheck, ControlKind::CheckBox, "Ručne zadať presvedčenie", 15,
-                121, 100, 10),
+        Control(m::ManualAlignmentCheck, ControlKind::CheckBox, "Ručne zadať presvedčenie", 15, 121,
+                100, 10),
         List(m::AlignmentList, 120, 115, 50, 106, kAlignments),
         Control(m::ManualHeightWeightCheck, ControlKind::CheckBox, "Ručne zadať výšku, váhu", 15,
                 130, 98, 10),
         List(m::HeightList, 120, 130, 50, 70),
         List(m::WeightList, 175, 130, 50, 70),
-        Disabled(Control(m::RaiseLevelButton, ControlKind::PushButton, "Zvýš úroveň", 235, 159, 70, 20)),
+        Disabled(
+            Control(m::RaiseLevelButton, ControlKind::PushButton, "Zvýš úroveň", 235, 159, 70, 20)),
         Group("Spôsob zvyšovania úrovne", 5, 155, 225, 50),
         Disabled(Radio(m::LevelUpNormalRadio, "Normálny", 15, 165, 45, 10, true)),
-        Disabled(Radio(m::LevelUpEnteredRollRadio, "Zadať hody          Hod na životy:", 15, 175, 115, 10,
-              false)),
-        Disabled(Radio(m::LevelUpCustomRadio, "Vlastné            Prírastok životov:", 15, 185, 115, 10,
-              false)),
+        Disabled(Radio(m::LevelUpEnteredRollRadio, "Zadať hody          Hod na životy:", 15, 175,
+                       115, 10, false)),
+        Disabled(Radio(m::LevelUpCustomRadio, "Vlastné            Prírastok životov:", 15, 185, 115,
+                       10, false)),
         Disabled(List(m::HitPointRollList, 135, 170, 48, 130)),
         Disabled(List(m::HitPointGainList, 135, 185, 48, 70, Numbers(0, 30))),
         List(m::RaceList, 85, 25, 55, 105,
              {"Človek", "Barbar", "Hobit", "Elf", "Trpaslík", "Kuduk", "Kroll", "<zo suboru...>"}),
         List(m::ClassList, 155, 25, 55, 95,
              {"Válečník", "Hraničiar", "Alchymista", "Kúzelník", "Zlodej", "<zo suboru...>"}),
-        Disabled(Control(m::LowerLevelButton, ControlKind::PushButton, "Zníž úroveň", 235, 184, 70, 20)),
+        Disabled(
+            Control(m::LowerLevelButton, ControlKind::PushButton, "Zníž úroveň", 235, 184, 70, 20)),
         Control(m::RandomNameButton, ControlKind::PushButton, "Generuj", 15, 40, 55, 12),
         Group("Pohlavie", 220, 15, 80, 55),
         List(m::GenderList, 225, 25, 55, 45, {"muž", "žena"}),
-        Disabled(Control(m::AdjustAttributesCheck, ControlKind::CheckBox, "Upraviť Vlastnosti", 225, 55,
-                70, 10)),
+        Disabled(Control(m::AdjustAttributesCheck, ControlKind::CheckBox, "Upraviť Vlastnosti", 225,
+                         55, 70, 10)),
         Control(m::RandomRaceButton, ControlKind::PushButton, "Generuj", 85, 40, 55, 12),
         Control(m::RandomClassButton, ControlKind::PushButton, "Generuj", 155, 40, 55, 12),
         Control(m::RandomGenderButton, ControlKind::PushButton, "Generuj", 225, 40, 55, 12),
@@ -157,7 +160,8 @@ const DialogTemplate& AboutDialogTemplate() {
     d.style = {true, false, false};
     d.controls = {
         Group("O programe", 5, 5, 105, 75),
-        Label(std::string("Quelmar\nProgram na generovanie denníkov pre DrD.\nDatum: 27.12.2004\n\n") +
+        Label(std::string(
+                  "Quelmar\nProgram na generovanie denníkov pre DrD.\nDatum: 27.12.2004\n\n") +
                   kContactLine,
               15, 15, 90, 57, TextAlign::Left),
         Control(ids::kOk, ControlKind::DefPushButton, "OK", 115, 8, 40, 72),
@@ -195,7 +199,8 @@ const DialogTemplate& RollEntryDialogTemplate() {
     }
     d.controls.push_back(Group("Presvedčenie", 5, 115, 55, 30));
     d.controls.push_back(List(ids::roll::AlignmentRollList, 12, 126, 40, 100, Numbers(1, 10)));
-    d.controls.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zrusiť", 130, 130, 50, 14));
+    d.controls.push_back(
+        Control(ids::kCancel, ControlKind::PushButton, "Zrusiť", 130, 130, 50, 14));
     d.controls.push_back(Control(ids::kOk, ControlKind::DefPushButton, "OK", 190, 130, 50, 14));
     return d;
   }();

@@ -36,7 +36,9 @@ int Utf8Length(const std::string& text) {
 
 }  // namespace
 
-std::string PromptInteger() { return "Zadajte celé číslo."; }
+std::string PromptInteger() {
+  return "Zadajte celé číslo.";
+}
 
 std::string PromptIntegerRange(int minValue, int maxValue) {
   return "Zadajte celé číslo od " + std::to_string(minValue) + " do " + std::to_string(maxValue) +

@@ -21,7 +21,9 @@ void DataExchange::Fail(const std::string& prompt) {
   throw ExchangeStopped{};
 }
 
-Dialog::Dialog(const DialogTemplate& dialogTemplate) : template_(dialogTemplate) { ResetModel(); }
+Dialog::Dialog(const DialogTemplate& dialogTemplate) : template_(dialogTemplate) {
+  ResetModel();
+}
 
 Dialog::~Dialog() = default;
 
@@ -77,7 +79,9 @@ void Dialog::OnOK() {
   EndDialog(IDOK);
 }
 
-void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+void Dialog::OnCancel() {
+  EndDialog(IDCANCEL);
+}
 
 void Dialog::Bind(int id, Event event, std::function<void()> handler) {
   routes_.push_back(Route_{id, event, std::move(handler)});
@@ -110,7 +114,9 @@ const ControlState& Dialog::State(int id) const {
   return controls_[index];
 }
 
-ControlState& Dialog::Mutable(int id) { return const_cast<ControlState&>(State(id)); }
+ControlState& Dialog::Mutable(int id) {
+  return const_cast<ControlState&>(State(id));
+}
 
 void Dialog::Changed(int id) {
   if (view_) view_->ControlChanged(IndexOf(id));
@@ -123,7 +129,9 @@ void Dialog::EnableControl(int id, bool enable) {
   Changed(id);
 }
 
-bool Dialog::IsControlEnabled(int id) const { return State(id).enabled; }
+bool Dialog::IsControlEnabled(int id) const {
+  return State(id).enabled;
+}
 
 void Dialog::ShowControl(int id, bool show) {
   auto& state = Mutable(id);
@@ -132,7 +140,9 @@ void Dialog::ShowControl(int id, bool show) {
   Changed(id);
 }
 
-bool Dialog::IsControlShown(int id) const { return State(id).shown; }
+bool Dialog::IsControlShown(int id) const {
+  return State(id).shown;
+}
 
 void Dialog::SetCheck(int id, bool checked) {
   auto& state = Mutable(id);
@@ -141,7 +151,9 @@ void Dialog::SetCheck(int id, bool checked) {
   Changed(id);
 }
 
-bool Dialog::IsChecked(int id) const { return State(id).checked; }
+bool Dialog::IsChecked(int id) const {
+  return State(id).checked;
+}
 
 void Dialog::CheckRadioButton(int first, int last, int id) {
   for (auto& state : controls_) {
@@ -173,7 +185,9 @@ void Dialog::ListDelete(int id, int index) {
   Changed(id);
 }
 
-int Dialog::ListCount(int id) const { return static_cast<int>(State(id).items.size()); }
+int Dialog::ListCount(int id) const {
+  return static_cast<int>(State(id).items.size());
+}
 
 std::string Dialog::ListItemText(int id, int index) const {
   const auto& items = State(id).items;
@@ -181,7 +195,9 @@ std::string Dialog::ListItemText(int id, int index) const {
   return items[index];
 }
 
-int Dialog::ListSelection(int id) const { return State(id).selection; }
+int Dialog::ListSelection(int id) const {
+  return State(id).selection;
+}
 
 void Dialog::ListSetSelection(int id, int index) {
   auto& state = Mutable(id);
@@ -198,7 +214,9 @@ void Dialog::SetControlText(int id, std::string text) {
   Changed(id);
 }
 
-std::string Dialog::ControlText(int id) const { return State(id).text; }
+std::string Dialog::ControlText(int id) const {
+  return State(id).text;
+}
 
 void Dialog::SetFocus(int id) {
   if (focus_ == id) return;
@@ -317,7 +335,9 @@ void Dialog::UserPressEscape() {
   if (!Route(IDCANCEL, Event::Click)) OnCancel();
 }
 
-void Dialog::UserClose() { UserPressEscape(); }
+void Dialog::UserClose() {
+  UserPressEscape();
+}
 
 void Dialog::UserMenuCommand(int command) {
   if (!open_ || !menuBar_) return;

@@ -29,7 +29,8 @@ MenuPtr Menu::FromTemplate(const MenuTemplate& menu) {
 }
 
 void Menu::AppendCommand(int command, std::string text) {
-  items_.push_back(Item{MenuItemTemplate::Kind::Command, std::move(text), command, true, false, {}});
+  items_.push_back(
+      Item{MenuItemTemplate::Kind::Command, std::move(text), command, true, false, {}});
   Changed();
 }
 

@@ -13,15 +13,21 @@ std::string& AppNameStorage() {
 }
 }  // namespace
 
-void SetBackend(Backend* backend) { gBackend = backend; }
+void SetBackend(Backend* backend) {
+  gBackend = backend;
+}
 
 Backend& CurrentBackend() {
   if (!gBackend) throw std::logic_error("no toolkit backend is installed");
   return *gBackend;
 }
 
-void SetApplicationName(std::string name) { AppNameStorage() = std::move(name); }
-const std::string& ApplicationName() { return AppNameStorage(); }
+void SetApplicationName(std::string name) {
+  AppNameStorage() = std::move(name);
+}
+const std::string& ApplicationName() {
+  return AppNameStorage();
+}
 
 int MessageBox(const std::string& text, const std::optional<std::string>& caption, MessageIcon icon,
                MessageButtons buttons) {

@@ -13,8 +13,8 @@ enum class ControlKind {
   RadioButton,
   CheckBox,
   DropDownList,
-  Edit,           // one line
-  DigitsEdit,     // one line, digits only
+  Edit,        // one line
+  DigitsEdit,  // one line, digits only
   ReadOnlyMultiLineEdit,
   MultiLineEdit,  // Enter starts a new line
   GroupBox,

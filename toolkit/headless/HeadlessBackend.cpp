@@ -45,19 +45,29 @@ std::string Driver::SelectedText(int id) const {
   return dialog_.ListItemText(id, dialog_.ListSelection(id));
 }
 
-HeadlessBackend::HeadlessBackend() { SetBackend(this); }
+HeadlessBackend::HeadlessBackend() {
+  SetBackend(this);
+}
 
-HeadlessBackend::~HeadlessBackend() { SetBackend(nullptr); }
+HeadlessBackend::~HeadlessBackend() {
+  SetBackend(nullptr);
+}
 
 void HeadlessBackend::OnDialog(int templateId, Script script) {
   scripts_[templateId].push_back(std::move(script));
 }
 
-void HeadlessBackend::AnswerMessageBox(int button) { messageAnswers_.push_back(button); }
+void HeadlessBackend::AnswerMessageBox(int button) {
+  messageAnswers_.push_back(button);
+}
 
-void HeadlessBackend::AnswerFileDialog(std::string path) { fileAnswers_.push_back(std::move(path)); }
+void HeadlessBackend::AnswerFileDialog(std::string path) {
+  fileAnswers_.push_back(std::move(path));
+}
 
-void HeadlessBackend::CancelFileDialog() { fileAnswers_.push_back(std::nullopt); }
+void HeadlessBackend::CancelFileDialog() {
+  fileAnswers_.push_back(std::nullopt);
+}
 
 void HeadlessBackend::VerifyAllUsed() const {
   for (const auto& [id, queue] : scripts_) {
@@ -74,7 +84,8 @@ int HeadlessBackend::RunModal(Dialog& dialog) {
   auto& queue = scripts_[id];
   if (queue.empty()) {
     throw UnexpectedInteraction("dialog " + std::to_string(id) + " (\"" +
-                                dialog.Template().caption + "\") opened, but no script expected it");
+                                dialog.Template().caption +
+                                "\") opened, but no script expected it");
   }
   Script script = std::move(queue.front());
   queue.pop_front();
@@ -101,7 +112,9 @@ int HeadlessBackend::RunModal(Dialog& dialog) {
   return result;
 }
 
-void HeadlessBackend::EndModal(Dialog& dialog, int result) { results_[&dialog] = result; }
+void HeadlessBackend::EndModal(Dialog& dialog, int result) {
+  results_[&dialog] = result;
+}
 
 int HeadlessBackend::ShowMessageBox(const MessageBoxRequest& request) {
   messages_.push_back(request);
@@ -125,6 +138,8 @@ std::optional<std::string> HeadlessBackend::ShowFileDialog(const FileDialogReque
   return answer;
 }
 
-void HeadlessBackend::ExitProcess(int status) { throw ProcessExited{status}; }
+void HeadlessBackend::ExitProcess(int status) {
+  throw ProcessExited{status};
+}
 
 }  // namespace tk::headless

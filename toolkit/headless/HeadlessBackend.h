@@ -34,11 +34,17 @@ class Driver {
   explicit Driver(Dialog& dialog) : dialog_(dialog) {}
   Dialog& dialog() { return dialog_; }
 
-  void Click(int id) { Require(id, "click"); dialog_.UserClick(id); }
+  void Click(int id) {
+    Require(id, "click");
+    dialog_.UserClick(id);
+  }
   void Select(int id, int index);
   void SelectText(int id, const std::string& item);  // picks the item with that text
   void Type(int id, const std::string& text);        // focus the edit, then type over its text
-  void Focus(int id) { Require(id, "focus"); dialog_.UserFocus(id); }
+  void Focus(int id) {
+    Require(id, "focus");
+    dialog_.UserFocus(id);
+  }
   void PressEnter() { dialog_.UserPressEnter(); }
   void PressEscape() { dialog_.UserPressEscape(); }
   void Close() { dialog_.UserClose(); }
@@ -67,7 +73,7 @@ struct FileDialogRecord {
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend();   // installs itself as the current backend
+  HeadlessBackend();  // installs itself as the current backend
   ~HeadlessBackend() override;
 
   // The next showing of dialog templateId runs this script. Scripts of one id run in order.

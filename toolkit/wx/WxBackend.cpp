@@ -11,8 +11,8 @@
 #include <wx/frame.h>
 #include <wx/iconbndl.h>
 #include <wx/menu.h>
-#include <wx/mstream.h>
 #include <wx/msgdlg.h>
+#include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
@@ -29,7 +29,9 @@
 namespace tk::wx {
 namespace {
 
-wxString ToWx(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
+wxString ToWx(const std::string& text) {
+  return wxString::FromUTF8(text.data(), text.size());
+}
 
 std::string CrLfToLf(std::string text) {
   std::string out;
@@ -242,8 +244,8 @@ class DialogWindow : public DialogView {
       case ControlKind::PushButton:
       case ControlKind::DefPushButton: {
         // Exact fit: the rectangle decides the size, not GTK's default button size.
-        auto* button = new wxButton(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize(),
-                                    wxBU_EXACTFIT);
+        auto* button =
+            new wxButton(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize(), wxBU_EXACTFIT);
         if (c.kind == ControlKind::DefPushButton) button->SetDefault();
         button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { dialog_.UserClick(id); });
         BindFocus(button, id);
@@ -271,8 +273,7 @@ class DialogWindow : public DialogView {
       }
       case ControlKind::DropDownList: {
         // The template's height is that of the opened list; closed it takes the standard one.
-        auto* choice = new wxChoice(panel_, wxID_ANY, rect.GetPosition(),
-                                    wxSize(rect.width, -1));
+        auto* choice = new wxChoice(panel_, wxID_ANY, rect.GetPosition(), wxSize(rect.width, -1));
         choice->SetSize(wxSize(rect.width, std::max(choice->GetBestSize().y, ClosedListHeight())));
         choice->Bind(wxEVT_CHOICE, [this, id, choice](wxCommandEvent&) {
           dialog_.UserSelect(id, choice->GetSelection());
@@ -314,8 +315,8 @@ class DialogWindow : public DialogView {
         long style = wxST_NO_AUTORESIZE;
         if (c.align == TextAlign::Right) style |= wxALIGN_RIGHT;
         if (c.align == TextAlign::Center) style |= wxALIGN_CENTRE_HORIZONTAL;
-        auto* label = new wxStaticText(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize(),
-                                       style);
+        auto* label =
+            new wxStaticText(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize(), style);
         label->Wrap(rect.width);
         return label;
       }
@@ -461,8 +462,8 @@ class DialogWindow : public DialogView {
           // wx keeps window and menu ids below 32767; the program's commands go up to 32826.
           int wxId = wxWindow::NewControlId();
           menuCommands_[wxId] = item.command;
-          wxMenuItem* entry =
-              result->Append(wxId, ToWx(item.text), wxEmptyString, radio ? wxITEM_RADIO : wxITEM_NORMAL);
+          wxMenuItem* entry = result->Append(wxId, ToWx(item.text), wxEmptyString,
+                                             radio ? wxITEM_RADIO : wxITEM_NORMAL);
           if (radio && item.radioMark) entry->Check(true);
           entry->Enable(item.enabled);
           break;
@@ -518,7 +519,9 @@ WxBackend::WxBackend() {
   SetBackend(this);
 }
 
-WxBackend::~WxBackend() { SetBackend(nullptr); }
+WxBackend::~WxBackend() {
+  SetBackend(nullptr);
+}
 
 void WxBackend::RegisterIcon(int iconId, const std::vector<std::string_view>& pngs) {
   auto bundle = std::make_unique<wxIconBundle>();
@@ -537,7 +540,9 @@ wxWindow* WxBackend::TopWindow() const {
   return stack_.empty() ? nullptr : stack_.back()->top();
 }
 
-Dialog* WxBackend::TopDialog() const { return stack_.empty() ? nullptr : &stack_.back()->dialog(); }
+Dialog* WxBackend::TopDialog() const {
+  return stack_.empty() ? nullptr : &stack_.back()->dialog();
+}
 
 wxTopLevelWindow* WxBackend::WindowOf(const Dialog& dialog) const {
   for (auto* window : stack_) {
@@ -654,10 +659,18 @@ void WxBackend::EndModal(Dialog& dialog, int result) {
 int WxBackend::ShowMessageBox(const MessageBoxRequest& request) {
   long style = request.buttons == MessageButtons::YesNo ? wxYES_NO : wxOK;
   switch (request.icon) {
-    case MessageIcon::Error: style |= wxICON_ERROR; break;
-    case MessageIcon::Warning: style |= wxICON_WARNING; break;
-    case MessageIcon::Question: style |= wxICON_QUESTION; break;
-    case MessageIcon::None: style |= wxICON_NONE; break;
+    case MessageIcon::Error:
+      style |= wxICON_ERROR;
+      break;
+    case MessageIcon::Warning:
+      style |= wxICON_WARNING;
+      break;
+    case MessageIcon::Question:
+      style |= wxICON_QUESTION;
+      break;
+    case MessageIcon::None:
+      style |= wxICON_NONE;
+      break;
   }
   wxMessageDialog box(TopWindow(), ToWx(request.text), ToWx(request.caption), style);
   box.SetYesNoLabels(ToWx("Áno"), ToWx("Nie"));
@@ -699,6 +712,8 @@ std::optional<std::string> WxBackend::ShowFileDialog(const FileDialogRequest& re
   }
 }
 
-void WxBackend::ExitProcess(int status) { std::exit(status); }
+void WxBackend::ExitProcess(int status) {
+  std::exit(status);
+}
 
 }  // namespace tk::wx
