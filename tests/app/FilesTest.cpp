@@ -23,22 +23,8 @@ namespace {
 
 using namespace std::string_literals;
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string RaceBytes(const RaceRules& race, std::string_view name) {
-  ByteWriter writer;
-  WriteRaceBody(writer, race, name, "z minulej hry");
-  return writer.bytes();
-}
-
-std::string ClassBytes(const ClassRules& rules, std::string_view name) {
-  ByteWriter writer;
-  WriteClassBody(writer, rules, name, "z minulej hry");
-  return writer.bytes();
-}
+// Notes that must survive a refused load.
+constexpr std::string_view kNotes = "z minulej hry";
 
 std::string WithVersion(std::string bytes, const std::string& version) {
   return bytes.replace(0, kVersionFieldSize, version);
@@ -85,7 +71,7 @@ Kind RaceKind() {
           kRaceFileFilter,
           kRaceFileExtension,
           "Nesprávna verzia rasy: ",
-          [](std::string_view name) { return RaceBytes(BuiltinRaces()[4], name); },
+          [](std::string_view name) { return RaceBytes(BuiltinRaces()[4], name, kNotes); },
           [](const GameState& s) { return s.hero.raceName; },
           [](const GameState& s, int slot, const std::string& name) {
             return BytesOf(ExtractRace(s.races, slot, name));
@@ -102,7 +88,7 @@ Kind ClassKind() {
           [](std::string_view name) {
             ClassRules rules = BuiltinClasses()[Ranger];
             rules.specializationNames = {"Asket", "Mystik"};
-            return ClassBytes(rules, name);
+            return ClassBytes(rules, name, kNotes);
           },
           [](const GameState& s) { return s.hero.className; },
           [](const GameState& s, int slot, const std::string& name) {

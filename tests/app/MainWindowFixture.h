@@ -15,7 +15,10 @@
 
 #include "app/CharacterSheet.h"
 #include "app/MainDialog.h"
+#include "classes/ClassFile.h"
+#include "core/ByteIO.h"
 #include "core/GameState.h"
+#include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/Services.h"
 #include "toolkit/headless/HeadlessBackend.h"
@@ -30,6 +33,26 @@ using tk::headless::Script;
 // The names of the first database, as the window shows them.
 inline const std::vector<std::string> kMaleNames = {"Adam", "Boris", "Cyril"};
 inline const std::vector<std::string> kFemaleNames = {"Anna", "Beáta", "Cecília"};
+
+inline void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A whole .race / .class file of these rules under another name.
+inline std::string RaceBytes(const RaceRules& race, std::string_view name,
+                             std::string_view notes = "") {
+  ByteWriter writer;
+  WriteRaceBody(writer, race, name, notes);
+  return writer.bytes();
+}
+
+inline std::string ClassBytes(const ClassRules& rules, std::string_view name,
+                              std::string_view notes = "") {
+  ByteWriter writer;
+  WriteClassBody(writer, rules, name, notes);
+  return writer.bytes();
+}
 
 inline std::string Describe(const tk::MessageBoxRequest& box) {
   return box.text + " | " + box.caption + " | icon " + std::to_string(static_cast<int>(box.icon)) +
@@ -52,9 +75,9 @@ class MainWindowTest : public ::testing::Test {
     fs::remove_all(workDir_);
     fs::create_directories(workDir_ / "data");
     // Windows-1250 bytes: 0xE1 is "á", 0xED is "í".
-    WriteBytes(workDir_ / "data" / "alfa.name",
-               "%MUZ\r\nAdam,Boris,\r\nCyril\r\n%ZENA\r\nAnna,Be\xE1ta,Cec\xEDlia\r\n");
-    WriteBytes(workDir_ / "data" / "beta.name", "%MUZ\nDusan\n%ZENA\nDana\n");
+    WriteFile(workDir_ / "data" / "alfa.name",
+              "%MUZ\r\nAdam,Boris,\r\nCyril\r\n%ZENA\r\nAnna,Be\xE1ta,Cec\xEDlia\r\n");
+    WriteFile(workDir_ / "data" / "beta.name", "%MUZ\nDusan\n%ZENA\nDana\n");
     previousDir_ = fs::current_path();
     fs::current_path(workDir_);
   }
@@ -117,11 +140,6 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<MainDialog> dialog;
 
  private:
-  static void WriteBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-
   fs::path workDir_;
   fs::path previousDir_;
 };

@@ -19,23 +19,6 @@
 namespace quelmar::apptest {
 namespace {
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string RaceBytes(const RaceRules& race, std::string_view name) {
-  ByteWriter writer;
-  WriteRaceBody(writer, race, name, "");
-  return writer.bytes();
-}
-
-std::string ClassBytes(const ClassRules& rules, std::string_view name) {
-  ByteWriter writer;
-  WriteClassBody(writer, rules, name, "");
-  return writer.bytes();
-}
-
 // A race file in the scratch folder: Človek's rules under another name, the body changed by
 // `change`.
 fs::path RaceFile(const std::string& name, const std::function<void(RaceRules&)>& change = {}) {

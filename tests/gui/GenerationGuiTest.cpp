@@ -25,29 +25,12 @@ std::string WithoutCarriageReturns(std::string text) {
   return text;
 }
 
-class GenerationGui : public testing::Test {
+class GenerationGui : public gui::ProgramTest {
  protected:
-  void SetUp() override {
-    previousDirectory_ = std::filesystem::current_path();
-    std::filesystem::current_path(QUELMAR_SOURCE_DIR);
-  }
-  void TearDown() override { std::filesystem::current_path(previousDirectory_); }
-
-  void Run(gui::Script& script) {
-    script.Arm();
-    dialog.DoModal();
-    EXPECT_TRUE(script.finished()) << "the window closed before the script was done";
-  }
-  bool Shown(const tk::Dialog& d) { return backend.WindowOf(d) != nullptr; }
-  wxWindow* Widget(int id) { return backend.ControlWindow(dialog, id); }
+  GenerationGui() : ProgramTest(5) {}
   std::string SheetInWidget() {
     return FromWx(static_cast<wxTextCtrl*>(Widget(m::SheetEdit))->GetValue());
   }
-
-  tk::wx::WxBackend backend;
-  GameState state;
-  MainDialog dialog{state, 5u};
-  std::filesystem::path previousDirectory_;
 };
 
 TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {

@@ -3,11 +3,17 @@
 // (XTest through wxUIActionSimulator). A test is a list of steps, run from a timer, so they go
 // on inside the nested event loops of modal dialogs just as a person's clicks would.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/MainDialog.h"
+#include "core/GameState.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/wx/WxBackend.h"
 
@@ -71,4 +77,27 @@ namespace gui {
 // dialog units put it, shows its text unclipped and overlaps no other control (group boxes
 // aside).
 void ExpectLaidOutAsTemplate(tk::wx::WxBackend& backend, const tk::Dialog& dialog);
+}  // namespace gui
+
+namespace gui {
+// The program's main window on the real display, with its dice seeded, run from the source
+// folder so it finds the shipped name databases.
+class ProgramTest : public testing::Test {
+ protected:
+  explicit ProgramTest(std::uint32_t seed) : dialog(state, seed) {}
+  void SetUp() override;
+  void TearDown() override { std::filesystem::current_path(previousDirectory_); }
+
+  // Runs the main window until it closes; the script drives it meanwhile.
+  void Run(Script& script);
+  bool Shown(const tk::Dialog& d) const { return backend.WindowOf(d) != nullptr; }
+  wxWindow* Widget(int id) const { return backend.ControlWindow(dialog, id); }
+
+  tk::wx::WxBackend backend;
+  quelmar::GameState state;
+  quelmar::MainDialog dialog;
+
+ private:
+  std::filesystem::path previousDirectory_;
+};
 }  // namespace gui

@@ -23,28 +23,9 @@ using namespace quelmar;
 using tk::ControlKind;
 using tk::wx::FromWx;
 
-class MainWindowGui : public testing::Test {
+class MainWindowGui : public gui::ProgramTest {
  protected:
-  void SetUp() override {
-    previousDirectory_ = std::filesystem::current_path();
-    std::filesystem::current_path(QUELMAR_SOURCE_DIR);
-    backend.RegisterIcon(ids::kIcon, resources::IconPngs());
-  }
-  void TearDown() override { std::filesystem::current_path(previousDirectory_); }
-
-  // Runs the main window until it closes; the script drives it meanwhile.
-  void Run(gui::Script& script) {
-    script.Arm();
-    dialog.DoModal();
-    EXPECT_TRUE(script.finished()) << "the window closed before the script was done";
-  }
-
-  bool Shown(const tk::Dialog& d) { return backend.WindowOf(d) != nullptr; }
-
-  tk::wx::WxBackend backend;
-  GameState state;
-  MainDialog dialog{state, 11u};
-  std::filesystem::path previousDirectory_;
+  MainWindowGui() : ProgramTest(11) {}
 };
 
 TEST_F(MainWindowGui, OpensWithEveryControlInPlaceAndEscapeEndsIt) {
