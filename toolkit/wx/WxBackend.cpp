@@ -149,6 +149,7 @@ class DialogWindow : public DialogView {
   }
 
   ~DialogWindow() override {
+    *alive_ = false;
     if (dialog_.MenuBar()) dialog_.MenuBar()->onChanged = nullptr;
     top_->Destroy();
   }
@@ -161,7 +162,7 @@ class DialogWindow : public DialogView {
     frame_->Show();
     wxGUIEventLoop loop;
     loop_ = &loop;
-    frame_->CallAfter([this] { NotifyShown(); });
+    Later([this] { NotifyShown(); });
     int result = loop.Run();
     loop_ = nullptr;
     return result;
@@ -200,6 +201,15 @@ class DialogWindow : public DialogView {
   void FocusChanged() override { ApplyFocus(); }
 
  private:
+  // Runs once the current event is done, unless this window is gone by then: its widgets
+  // are destroyed later than this object.
+  template <typename Action>
+  void Later(Action action) {
+    top_->CallAfter([alive = alive_, action] {
+      if (*alive) action();
+    });
+  }
+
   void NotifyShown() {
     if (shownNotified_) return;
     shownNotified_ = true;
@@ -333,7 +343,7 @@ class DialogWindow : public DialogView {
       if (applying_) return;
       // After the focus has settled, so a handler's message box does not run inside GTK's
       // focus change.
-      top_->CallAfter([this, id] {
+      Later([this, id] {
         if (!ended_ && dialog_.IsOpen() && dialog_.FocusId() != id) dialog_.UserFocus(id);
       });
     });
@@ -491,7 +501,7 @@ class DialogWindow : public DialogView {
     });
     if (rebuild && !rebuildPending_) {
       rebuildPending_ = true;
-      frame_->CallAfter([this] {
+      Later([this] {
         rebuildPending_ = false;
         BuildMenuBar();
       });
@@ -511,6 +521,7 @@ class DialogWindow : public DialogView {
   bool ended_ = false;
   bool shownNotified_ = false;
   bool rebuildPending_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 WxBackend::WxBackend() {
