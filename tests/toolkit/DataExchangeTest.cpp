@@ -8,22 +8,17 @@
 
 #include "toolkit/DataExchange.h"
 #include "toolkit/Dialog.h"
+#include "toolkit/TemplateBuilders.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 namespace {
 
 using namespace tk;
 using tk::headless::HeadlessBackend;
+using tk::testing::Control;
+using tk::testing::Radio;
 
 enum : int { kName = 10, kCount = 11, kChoice = 12, kAge = 13 };
-
-ControlTemplate Control(int id, ControlKind kind, std::vector<std::string> items = {}) {
-  ControlTemplate control;
-  control.id = id;
-  control.kind = kind;
-  control.items = std::move(items);
-  return control;
-}
 
 const DialogTemplate& ExchangeTemplate() {
   static const DialogTemplate dialog = [] {

@@ -6,6 +6,7 @@
 
 #include "toolkit/DataExchange.h"
 #include "toolkit/Dialog.h"
+#include "toolkit/TemplateBuilders.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 using namespace tk;
 using tk::headless::Driver;
 using tk::headless::HeadlessBackend;
+using tk::testing::Control;
+using tk::testing::Radio;
 using Log = std::vector<std::string>;
 
 enum : int {
@@ -29,20 +32,6 @@ enum : int {
   kDefault = 31,
   kStartsDisabled = 32,
 };
-
-ControlTemplate Control(int id, ControlKind kind, std::vector<std::string> items = {}) {
-  ControlTemplate control;
-  control.id = id;
-  control.kind = kind;
-  control.items = std::move(items);
-  return control;
-}
-
-ControlTemplate Radio(int id, bool groupStart) {
-  ControlTemplate control = Control(id, ControlKind::RadioButton);
-  control.groupStart = groupStart;
-  return control;
-}
 
 const DialogTemplate& RoutingTemplate() {
   static const DialogTemplate dialog = [] {

@@ -7,6 +7,7 @@
 
 #include "toolkit/DataExchange.h"
 #include "toolkit/Dialog.h"
+#include "toolkit/TemplateBuilders.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 namespace {
@@ -16,15 +17,10 @@ using tk::headless::Driver;
 using tk::headless::HeadlessBackend;
 using tk::headless::ProcessExited;
 using tk::headless::UnexpectedInteraction;
+using tk::testing::Control;
+using tk::testing::Radio;
 
 enum : int { kOuterId = 800, kInnerId = 801, kValue = 10, kOpenInner = 11, kExit = 12 };
-
-ControlTemplate Control(int id, ControlKind kind) {
-  ControlTemplate control;
-  control.id = id;
-  control.kind = kind;
-  return control;
-}
 
 DialogTemplate MakeTemplate(int id, std::string caption) {
   DialogTemplate t;
