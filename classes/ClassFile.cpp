@@ -9,6 +9,13 @@ namespace {
 constexpr int kDieCodeK6 = 0;
 constexpr int kDieCodeK10 = 1;
 
+// Codes of a hand-made file may sit at the ends of the integer range; the shift wraps there
+// instead of overflowing.
+int Shifted(std::int32_t code, int by) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(code) +
+                                   static_cast<std::uint32_t>(by));
+}
+
 bool IsAttribute(std::int32_t index) {
   return index >= 0 && index < kAttributeCount;
 }
@@ -39,15 +46,15 @@ void ReadFields(ByteReader& reader, ClassRules& rules) {
   rules.name = reader.Text();
   rules.specializationNames[0] = reader.Text();
   rules.specializationNames[1] = reader.Text();
-  rules.hitPointAddend = reader.Int32() - 5;
+  rules.hitPointAddend = Shifted(reader.Int32(), -5);
   rules.hitDieSides = reader.Int32() != kDieCodeK6 ? 10 : 6;
-  rules.fixedHitPointGain = reader.Int32() + 1;
+  rules.fixedHitPointGain = Shifted(reader.Int32(), 1);
 
   // The bounds are stored as positions in the editor's lists, one below the value.
   for (int& attribute : rules.mainAttributes) {
     attribute = ReadAttribute(reader);
-    rules.attributeMax[attribute] = reader.Int32() + 1;
-    rules.attributeMin[attribute] = reader.Int32() + 1;
+    rules.attributeMax[attribute] = Shifted(reader.Int32(), 1);
+    rules.attributeMin[attribute] = Shifted(reader.Int32(), 1);
   }
 
   for (int& value : rules.experience) value = reader.Int32();
@@ -69,7 +76,7 @@ void ReadFields(ByteReader& reader, ClassRules& rules) {
 
 // A slot holds only indices a reader accepted; the guard keeps a hand-built record harmless.
 int BoundCode(const std::array<int, kAttributeCount>& bounds, int attribute) {
-  return (IsAttribute(attribute) ? bounds[attribute] : -1) - 1;
+  return Shifted(IsAttribute(attribute) ? bounds[attribute] : -1, -1);
 }
 
 }  // namespace
@@ -96,9 +103,9 @@ void WriteClassBody(ByteWriter& writer, const ClassRules& rules, std::string_vie
   writer.Text(name);
   writer.Text(rules.specializationNames[0]);
   writer.Text(rules.specializationNames[1]);
-  writer.Int32(rules.hitPointAddend + 5);
+  writer.Int32(Shifted(rules.hitPointAddend, 5));
   writer.Int32(rules.hitDieSides == 10 ? kDieCodeK10 : kDieCodeK6);
-  writer.Int32(rules.fixedHitPointGain - 1);
+  writer.Int32(Shifted(rules.fixedHitPointGain, -1));
   for (const int attribute : rules.mainAttributes) {
     writer.Int32(attribute);
     writer.Int32(BoundCode(rules.attributeMax, attribute));

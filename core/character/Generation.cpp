@@ -49,7 +49,9 @@ AttributeRange AttributeRangeFor(const RaceRules& race, const ClassRules& rules,
 }
 
 int RangeWidth(const AttributeRange& range) {
-  return std::max(0, range.max - range.min);
+  // In 64 bits: bounds from a hand-made file may lie at the ends of the integer range.
+  const long long width = static_cast<long long>(range.max) - range.min;
+  return static_cast<int>(std::clamp(width, 0LL, static_cast<long long>(INT_MAX) - 1));
 }
 
 int RollCount(const AttributeRange& range) {
