@@ -1,6 +1,8 @@
 #include "app/MainDialog.h"
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -38,8 +40,8 @@ void ShowError(const std::string& text) {
   tk::MessageBox(text, std::string(kProgramTitle), tk::MessageIcon::Error);
 }
 
-std::string DamagedFileMessage(const std::string& path, const char* kind) {
-  return "Súbor \"" + path + "\" je poškodený alebo to nie je súbor " + kind +
+std::string DamagedFileMessage(const std::string& path, std::string_view kind) {
+  return "Súbor \"" + path + "\" je poškodený alebo to nie je súbor " + std::string(kind) +
          ". Nič sa nezmenilo.";
 }
 
@@ -48,10 +50,53 @@ std::string UnencodableTextMessage(const std::string& text) {
          "\" obsahuje znaky, ktoré sa do súboru nedajú uložiť. Súbor sa nezapísal.";
 }
 
-// A user who chose a file and got none would believe it saved, so a failed write is told.
-void WriteChosenFile(const std::string& path, const std::string& bytes) {
-  if (WriteFileAtomically(path, bytes) != WriteResult::Ok) {
-    ShowError("Súbor \"" + path + "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený.");
+// What the main window asks and says about one kind of custom file.
+struct CustomFiles {
+  std::string_view filter;
+  std::string_view extension;
+  std::string_view wrongVersion;  // the message before the version text found
+  std::string_view what;          // "s rasou", "s povolaním"
+};
+
+constexpr CustomFiles kRaceFiles{kRaceFileFilter, kRaceFileExtension,
+                                 "Nesprávna verzia rasy: ", "s rasou"};
+constexpr CustomFiles kClassFiles{kClassFileFilter, kClassFileExtension,
+                                  "Nesprávna verzia povolania: ", "s povolaním"};
+
+// Asks for a file, keeps the chosen path in `chosenPath` (before opening, as the path of the
+// file last chosen) and reads its body with `read`. False after a cancel, a file that cannot
+// be read, or a refused body, whose message has then been shown.
+bool LoadChosenFile(const CustomFiles& files, std::string& chosenPath,
+                    const std::function<BodyReadResult(ByteReader&)>& read) {
+  auto path = tk::FileDialog(
+      {true, std::string(files.filter), std::string(files.extension), "", true, false});
+  if (!path) return false;
+  chosenPath = *path;
+  auto bytes = ReadFileBytes(*path);
+  if (!bytes) return false;
+  ByteReader reader(*bytes);
+  BodyReadResult result = read(reader);
+  if (result.ok()) return true;
+  ShowError(result.status == BodyReadResult::Status::WrongVersion
+                ? std::string(files.wrongVersion) + result.versionText
+                : DamagedFileMessage(*path, files.what));
+  return false;
+}
+
+// Asks where to save under the proposed name and writes the bytes `extract` gives. A user who
+// chose a file and got none would believe it saved, so every failure is told.
+void SaveChosenFile(const CustomFiles& files, const std::string& proposedName,
+                    const std::function<std::variant<std::string, UnencodableText>()>& extract) {
+  auto path = tk::FileDialog(
+      {false, std::string(files.filter), std::string(files.extension), proposedName, false, true});
+  if (!path) return;
+  auto bytes = extract();
+  if (auto* error = std::get_if<UnencodableText>(&bytes)) {
+    ShowError(UnencodableTextMessage(error->text));
+    return;
+  }
+  if (WriteFileAtomically(*path, std::get<std::string>(bytes)) != WriteResult::Ok) {
+    ShowError("Súbor \"" + *path + "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený.");
   }
 }
 
@@ -343,24 +388,10 @@ void MainDialog::OnClassSelected() {
 }
 
 void MainDialog::LoadRaceFile() {
-  auto path = tk::FileDialog(
-      {true, std::string(kRaceFileFilter), std::string(kRaceFileExtension), "", true, false});
-  if (!path) {
-    raceIndex = 0;
-    return;
-  }
-  state_.raceFilePath = *path;
-  auto bytes = ReadFileBytes(*path);
-  if (!bytes) {
-    raceIndex = 0;
-    return;
-  }
-  ByteReader reader(*bytes);
-  RaceReadResult result = ReadRaceBody(reader, state_.races.custom());
-  if (!result.ok()) {
-    ShowError(result.status == RaceReadResult::Status::WrongVersion
-                  ? "Nesprávna verzia rasy: " + result.versionText
-                  : DamagedFileMessage(*path, "s rasou"));
+  bool loaded = LoadChosenFile(kRaceFiles, state_.raceFilePath, [this](ByteReader& reader) {
+    return ReadRaceBody(reader, state_.races.custom());
+  });
+  if (!loaded) {
     raceIndex = 0;
     return;
   }
@@ -369,24 +400,10 @@ void MainDialog::LoadRaceFile() {
 }
 
 void MainDialog::LoadClassFile() {
-  auto path = tk::FileDialog(
-      {true, std::string(kClassFileFilter), std::string(kClassFileExtension), "", true, false});
-  if (!path) {
-    classIndex = 0;
-    return;
-  }
-  state_.classFilePath = *path;
-  auto bytes = ReadFileBytes(*path);
-  if (!bytes) {
-    classIndex = 0;
-    return;
-  }
-  ByteReader reader(*bytes);
-  ClassReadResult result = ReadClassBody(reader, state_.classes.custom());
-  if (!result.ok()) {
-    ShowError(result.status == ClassReadResult::Status::WrongVersion
-                  ? "Nesprávna verzia povolania: " + result.versionText
-                  : DamagedFileMessage(*path, "s povolaním"));
+  bool loaded = LoadChosenFile(kClassFiles, state_.classFilePath, [this](ByteReader& reader) {
+    return ReadClassBody(reader, state_.classes.custom());
+  });
+  if (!loaded) {
     classIndex = 0;
     return;
   }
@@ -395,28 +412,15 @@ void MainDialog::LoadClassFile() {
 }
 
 void MainDialog::ExtractRace() {
-  auto path = tk::FileDialog({false, std::string(kRaceFileFilter), std::string(kRaceFileExtension),
-                              state_.hero.raceName, false, true});
-  if (!path) return;
-  auto bytes = quelmar::ExtractRace(state_.races, raceIndex, state_.hero.raceName);
-  if (auto* error = std::get_if<RaceWriteError>(&bytes)) {
-    ShowError(UnencodableTextMessage(error->text));
-    return;
-  }
-  WriteChosenFile(*path, std::get<std::string>(bytes));
+  SaveChosenFile(kRaceFiles, state_.hero.raceName, [this] {
+    return quelmar::ExtractRace(state_.races, raceIndex, state_.hero.raceName);
+  });
 }
 
 void MainDialog::ExtractClass() {
-  auto path =
-      tk::FileDialog({false, std::string(kClassFileFilter), std::string(kClassFileExtension),
-                      state_.hero.className, false, true});
-  if (!path) return;
-  auto bytes = quelmar::ExtractClass(state_.classes, classIndex, state_.hero.className);
-  if (auto* error = std::get_if<ClassWriteError>(&bytes)) {
-    ShowError(UnencodableTextMessage(error->text));
-    return;
-  }
-  WriteChosenFile(*path, std::get<std::string>(bytes));
+  SaveChosenFile(kClassFiles, state_.hero.className, [this] {
+    return quelmar::ExtractClass(state_.classes, classIndex, state_.hero.className);
+  });
 }
 
 // --- Random choices and names ----------------------------------------------------------------
