@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Vocabulary.h"
 #include "resources/ResourceIds.h"
 
 namespace quelmar::resources {
@@ -67,7 +68,12 @@ MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> children)
   return MenuItemTemplate{Kind::Popup, std::move(text), 0, false, std::move(children)};
 }
 
-const std::vector<std::string> kAlignments = {"ZkD", "ZmD", "N", "ZmZ", "ZkZ"};
+// "Sila:" and so on, the row labels of the entry dialogs.
+std::string AttributeLabel(int attribute) {
+  return std::string(kAttributeLabels[attribute]) + ":";
+}
+
+const std::vector<std::string> kAlignments(kAlignmentCodes.begin(), kAlignmentCodes.end());
 
 }  // namespace
 
@@ -180,13 +186,12 @@ const DialogTemplate& RollEntryDialogTemplate() {
     d.height = 151;
     d.style = {true, false, false};
     const std::vector<std::string> rolls = {"nic", "1", "2", "3", "4", "5", "6"};
-    const char* labels[5] = {"Sila:", "Obratnosť:", "Odolnosť:", "Inteligencia:", "Charizma:"};
     const char* columns[4] = {"1. hod", "2. hod", "3. hod", "4. hod"};
     const int columnX[4] = {60, 105, 150, 195};
     const int listX[4] = {65, 111, 156, 201};
     d.controls.push_back(Group("Vlastnosti", 5, 5, 235, 105));
     for (int row = 0; row < 5; ++row) {
-      d.controls.push_back(Label(labels[row], 10, 30 + 15 * row, 45, 8, TextAlign::Right));
+      d.controls.push_back(Label(AttributeLabel(row), 10, 30 + 15 * row, 45, 8, TextAlign::Right));
     }
     for (int column = 0; column < 4; ++column) {
       d.controls.push_back(Group(columns[column], columnX[column], 15, 40, 90));
@@ -215,10 +220,9 @@ const DialogTemplate& AttributeEntryDialogTemplate() {
     d.width = 160;
     d.height = 131;
     d.style = {true, false, false};
-    const char* labels[5] = {"Sila:", "Obratnosť:", "Odolnosť:", "Inteligencia:", "Charizma:"};
     d.controls.push_back(Group("Vlastnosti", 5, 5, 85, 90));
     for (int row = 0; row < 5; ++row) {
-      d.controls.push_back(Label(labels[row], 8, 17 + 15 * row, 45, 8, TextAlign::Right));
+      d.controls.push_back(Label(AttributeLabel(row), 8, 17 + 15 * row, 45, 8, TextAlign::Right));
       d.controls.push_back(List(ids::attr::Lists[row], 55, 15 + 15 * row, 30, 100, Numbers(1, 25)));
     }
     d.controls.push_back(Group("Presvedčenie", 5, 95, 85, 30));

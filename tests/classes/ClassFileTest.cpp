@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/ByteHelpers.h"
-
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <variant>
 
 #include "classes/ClassFile.h"
+#include "support/ByteHelpers.h"
 
 namespace quelmar {
 namespace {
@@ -16,12 +15,7 @@ using namespace std::string_literals;
 using Status = ClassReadResult::Status;
 
 std::string Extracted(const ClassTable& table, int slot, std::string_view name) {
-  auto result = ExtractClass(table, slot, name);
-  if (const auto* error = std::get_if<ClassWriteError>(&result)) {
-    ADD_FAILURE() << "extraction refused " << error->text;
-    return {};
-  }
-  return std::get<std::string>(std::move(result));
+  return BytesOrFail(ExtractClass(table, slot, name));
 }
 
 // A custom class with two tables. Its texts are 5, 9 and 7 bytes in Windows-1250 and its notes

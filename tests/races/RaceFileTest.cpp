@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/ByteHelpers.h"
-
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <variant>
 
 #include "races/RaceFile.h"
+#include "support/ByteHelpers.h"
 
 namespace quelmar {
 namespace {
@@ -20,12 +19,7 @@ const std::string kVersionBytes = "Quelmar v 1.4\0\0\0"s;
 const std::string kBuiltinNotesBytes = "Zdroj: Altar\r\nOfici\xE1lna rasa DrD"s;
 
 std::string Extracted(const RaceTable& table, int slot, std::string_view name) {
-  auto result = ExtractRace(table, slot, name);
-  if (const auto* error = std::get_if<RaceWriteError>(&result)) {
-    ADD_FAILURE() << "extraction refused " << error->text;
-    return {};
-  }
-  return std::get<std::string>(std::move(result));
+  return BytesOrFail(ExtractRace(table, slot, name));
 }
 
 // Byte offsets in a body whose name is `nameBytes` long.
