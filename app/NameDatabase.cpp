@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "core/Cp1250.h"
+#include "core/FileIO.h"
 
 namespace quelmar {
 namespace {
@@ -33,15 +32,13 @@ bool IsWhitespace(char c) {
 
 // The whole file as a text-mode read gives it: every CR LF pair becomes one line feed.
 std::optional<std::string> LoadText(const std::string& path) {
-  std::ifstream file(PathFromUtf8(path), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
+  std::optional<std::string> raw = ReadFileBytes(PathFromUtf8(path));
+  if (!raw) return std::nullopt;
   std::string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    text += raw[i];
+  text.reserve(raw->size());
+  for (std::size_t i = 0; i < raw->size(); ++i) {
+    if ((*raw)[i] == '\r' && i + 1 < raw->size() && (*raw)[i + 1] == '\n') continue;
+    text += (*raw)[i];
   }
   return text;
 }
