@@ -13,12 +13,6 @@ namespace {
 constexpr int kFirstFixedGainLevel = 10;
 constexpr int kSpecializationLevel = 6;
 
-const std::string& SpecializationName(const Hero& hero, const ClassTable& classes, int index) {
-  const int which = index == 0 ? 0 : 1;
-  if (hero.classSlot == kCustomClassSlot) return hero.customSpecializations[which];
-  return classes[hero.classSlot].specializationNames[which];
-}
-
 int HitPointGain(const Hero& hero, const ClassRules& rules, int level,
                  const LevelUpChoices& choices, Random& random) {
   const int bonus = hero.attributeBonuses[Constitution];
@@ -45,6 +39,11 @@ void ApplyThiefPerception(Hero& hero, int level, int sign) {
 
 }  // namespace
 
+std::array<std::string, 2> HeroSpecializationNames(const Hero& hero, const ClassTable& classes) {
+  if (hero.classSlot == kCustomClassSlot) return hero.customSpecializations;
+  return classes[hero.classSlot].specializationNames;
+}
+
 PerceptionGain ThiefPerceptionGain(int level, std::string_view specialization) {
   if (level < 2) return {0, 0};
   const bool sicco = level >= kSpecializationLevel && specialization == "Sicco";
@@ -61,7 +60,7 @@ int RaiseHeroLevel(Hero& hero, const ClassTable& classes, const LevelUpChoices& 
 
   if (level == kSpecializationLevel) {
     const int index = chooseSpecialization ? chooseSpecialization() : 0;
-    hero.specialization = SpecializationName(hero, classes, index);
+    hero.specialization = HeroSpecializationNames(hero, classes)[index == 0 ? 0 : 1];
   }
 
   const ClassRules& rules = classes[hero.classSlot];

@@ -3,6 +3,7 @@
 // Zlodej's perception gain and the texts of the hit-point roll choices. Button states, the
 // specialization dialog and the sheet stay with the handler.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ struct PerceptionGain {
   int mechanisms = 0;
   bool operator==(const PerceptionGain&) const = default;
 };
+
+// The two specialization names of the hero's class: the table's for the built-in classes, the
+// hero's own copies for the custom class, so a later class file does not change them.
+std::array<std::string, 2> HeroSpecializationNames(const Hero& hero, const ClassTable& classes);
 
 // What a Zlodej gains on reaching a level (2-36); the specialization counts from level 6 on,
 // and only "Sicco" differs. Nothing for level 1 or below.

@@ -1,5 +1,6 @@
 #include "core/dialogs/EntryDialogs.h"
 
+#include "core/character/Advancement.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
@@ -65,19 +66,13 @@ void AttributeEntryDialog::DoDataExchange(tk::DataExchange& dx) {
   tk::DDX_CBIndex(dx, ids::attr::AlignmentList, enteredAlignment);
 }
 
-std::array<std::string, 2> HeroSpecializationNames(const GameState& state) {
-  const Hero& hero = state.hero;
-  if (hero.classSlot == kCustomClassSlot) return hero.customSpecializations;
-  return state.classes[hero.classSlot].specializationNames;
-}
-
 SpecializationDialog::SpecializationDialog(const GameState& state)
     : Dialog(resources::SpecializationDialogTemplate()), state_(state) {}
 
 bool SpecializationDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   ListReset(ids::specialization::ChoiceList);
-  for (const auto& name : HeroSpecializationNames(state_)) {
+  for (const auto& name : HeroSpecializationNames(state_.hero, state_.classes)) {
     ListAppend(ids::specialization::ChoiceList, name);
   }
   choiceIndex = 0;

@@ -56,10 +56,6 @@ class SpecializationDialog : public tk::Dialog {
   const GameState& state_;
 };
 
-// The two specialization names of the hero's class: the table's for the built-in classes, the
-// hero's own copies for the custom class.
-std::array<std::string, 2> HeroSpecializationNames(const GameState& state);
-
 // "Niesu zadané všetky vlastnosti!(N. hod <attribute>)" for a missing roll.
 std::string MissingRollMessage(int attribute, int roll);
 
