@@ -1,7 +1,7 @@
 #pragma once
 // The application object: runs the main window until it closes.
 
-#include "core/GameState.h"
+#include "core/character/GameState.h"
 
 namespace quelmar {
 

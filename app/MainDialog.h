@@ -1,15 +1,17 @@
 #pragma once
 // The main window (dialog 102 with menu 144): the hub every action of the user goes through.
-// Handlers move the controls into the members, call the rule functions and move the members
-// back; the rules themselves live in the subsystems.
+// House rule for a handler: take the controls over, make one call into a lower layer, set the
+// control states, move the members back. No byte layouts and no formulas live here. The
+// handlers live in files by area: MainDialog.cpp (start-up, routing, menu), MainDialogLevels,
+// MainDialogCreation (options, random buttons), MainDialogSelection, MainDialogNames.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "app/AboutDialog.h"
-#include "core/GameState.h"
-#include "core/dialogs/EntryDialogs.h"
+#include "core/character/GameState.h"
+#include "core/ui/EntryDialogs.h"
 #include "toolkit/Dialog.h"
 
 namespace quelmar {
@@ -83,6 +85,8 @@ class MainDialog : public tk::Dialog {
 
  private:
   void BuildCharacterSheetText();
+  // Once a hero exists: the level-up controls and the "Uložiť ako..." and "Do TXT..." entries.
+  void EnableHeroControls();
   void BuildNameDatabaseMenu();
   void OnNameDatabaseChosen(int command);
   void LoadRaceFile();

@@ -60,4 +60,8 @@ enum class LevelUpMethod : int { Normal = 0, EnteredRoll = 4, Custom = 3 };
 // Caption of every message box that names one, and the text at the head of every file.
 inline constexpr std::string_view kProgramTitle = "Quelmar v 1.4";
 
+// Asked before a hero above level 1 is generated anew, or any hero is replaced by an open.
+inline constexpr std::string_view kReplaceQuestion =
+    "Stávajúca postava bude prepísaná.\nSkutočne chcete pokračovat?";
+
 }  // namespace quelmar

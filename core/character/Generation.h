@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "classes/ClassRules.h"
-#include "core/GameState.h"
+#include "core/character/GameState.h"
 #include "core/Hero.h"
 #include "core/Random.h"
 #include "races/RaceRules.h"

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CharacterSheet.h"
+#include "app/text/CharacterSheet.h"
 #include "app/MainDialog.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
-#include "core/GameState.h"
+#include "core/character/GameState.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/Services.h"

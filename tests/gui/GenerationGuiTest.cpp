@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "GuiHarness.h"
-#include "app/CharacterSheet.h"
+#include "app/text/CharacterSheet.h"
 #include "app/MainDialog.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"

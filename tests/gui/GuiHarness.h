@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/MainDialog.h"
-#include "core/GameState.h"
+#include "core/character/GameState.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/wx/WxBackend.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CharacterSheet.h"
+#include "app/text/CharacterSheet.h"
 
 namespace quelmar {
 namespace {

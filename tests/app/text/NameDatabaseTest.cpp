@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/NameDatabase.h"
+#include "app/text/NameDatabase.h"
 
 namespace quelmar {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/dialogs/EntryDialogs.h"
+#include "core/ui/EntryDialogs.h"
 
 #include "core/character/Advancement.h"
 #include "resources/ResourceIds.h"

@@ -1,4 +1,4 @@
-#include "app/CharacterSheet.h"
+#include "app/text/CharacterSheet.h"
 
 #include <algorithm>
 #include <array>

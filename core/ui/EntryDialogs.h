@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/GameState.h"
+#include "core/character/GameState.h"
 #include "core/character/Generation.h"
 #include "toolkit/Dialog.h"
 

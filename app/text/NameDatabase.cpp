@@ -1,4 +1,4 @@
-#include "app/NameDatabase.h"
+#include "app/text/NameDatabase.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,0 +1,73 @@
+// Main window: the creation method, the options and the random race, class and gender buttons.
+#include "app/MainDialog.h"
+#include "core/Vocabulary.h"
+#include "resources/ResourceIds.h"
+
+namespace quelmar {
+
+namespace m = ids::main;
+
+void MainDialog::OnCreationRandom() {
+  state_.settings.creationMethod = CreationMethod::Random;
+  EnableControl(m::ManualAlignmentCheck, true);
+  EnableControl(m::AlignmentList, state_.settings.manualAlignment);
+}
+
+void MainDialog::OnCreationEnteredRolls() {
+  state_.settings.creationMethod = CreationMethod::EnteredRolls;
+  EnableControl(m::ManualAlignmentCheck, true);
+  EnableControl(m::AlignmentList, state_.settings.manualAlignment);
+}
+
+void MainDialog::OnCreationEnteredAttributes() {
+  state_.settings.creationMethod = CreationMethod::EnteredAttributes;
+  EnableControl(m::ManualAlignmentCheck, false);
+  EnableControl(m::AlignmentList, false);
+}
+
+void MainDialog::OnManualAlignment() {
+  state_.settings.manualAlignment = !state_.settings.manualAlignment;
+  EnableControl(m::AlignmentList, state_.settings.manualAlignment);
+}
+
+void MainDialog::OnManualHeightWeight() {
+  state_.settings.manualHeightWeight = !state_.settings.manualHeightWeight;
+  EnableControl(m::HeightList, state_.settings.manualHeightWeight);
+  EnableControl(m::WeightList, state_.settings.manualHeightWeight);
+}
+
+void MainDialog::OnGenderChange() {
+  UpdateData(true);
+  EnableControl(m::AdjustAttributesCheck, genderIndex != 0);
+  UpdateData(false);
+}
+
+void MainDialog::OnRandomRace() {
+  UpdateData(true);
+  raceIndex = state_.random.RandomBelow(kBuiltinRaceCount);
+  UpdateData(false);
+  OnRaceSelected();
+}
+
+void MainDialog::OnRandomClass() {
+  UpdateData(true);
+  classIndex = state_.random.RandomBelow(kBuiltinClassCount);
+  UpdateData(false);
+  OnClassSelected();
+}
+
+void MainDialog::OnRandomGender() {
+  UpdateData(true);
+  genderIndex = state_.random.RandomBelow(2);
+  UpdateData(false);
+  OnGenderChange();
+}
+
+void MainDialog::OnRandomAll() {
+  OnRandomRace();
+  OnRandomClass();
+  OnRandomGender();
+  OnRandomName();
+}
+
+}  // namespace quelmar

@@ -1,0 +1,148 @@
+// Main window: level-one generation and the level changes.
+#include "app/MainDialog.h"
+#include "app/text/CharacterSheet.h"
+#include "core/Vocabulary.h"
+#include "core/character/Advancement.h"
+#include "resources/ResourceIds.h"
+
+namespace quelmar {
+
+namespace m = ids::main;
+
+void MainDialog::GenerateLevelOne() {
+  Hero& hero = state_.hero;
+  if (hero.level > 1 &&
+      tk::MessageBox(std::string(kReplaceQuestion), std::string(kProgramTitle),
+                     tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::IDYES) {
+    return;
+  }
+  UpdateData(true);
+  if (nameText.empty()) {
+    tk::MessageBox("Nezadal si meno");
+    return;
+  }
+  const RaceRules& race = state_.races[raceIndex];
+  const ClassRules& rules = state_.classes[classIndex];
+  const GeneratorSettings& settings = state_.settings;
+  AttributeChoice attributes;
+  switch (settings.creationMethod) {
+    case CreationMethod::Random:
+      attributes =
+          RollAttributes(race, rules, settings.manualAlignment, alignmentIndex, state_.random);
+      break;
+    case CreationMethod::EnteredRolls:
+      rollEntryDialog.Prepare(race, rules, settings.manualAlignment);
+      if (rollEntryDialog.DoModal() != tk::IDOK) return;
+      attributes = AttributesFromRolls(race, rules, rollEntryDialog.rollEntries,
+                                       rollEntryDialog.alignmentRoll, settings.manualAlignment,
+                                       alignmentIndex);
+      break;
+    case CreationMethod::EnteredAttributes:
+      if (attributeEntryDialog.DoModal() != tk::IDOK) return;
+      attributes = AttributesFromEntries(attributeEntryDialog.enteredAttributes,
+                                         attributeEntryDialog.enteredAlignment);
+      break;
+  }
+
+  LevelOneChoices choices;
+  choices.name = nameText;
+  choices.raceIndex = raceIndex;
+  choices.classIndex = classIndex;
+  choices.genderIndex = genderIndex;
+  choices.attributes = attributes;
+  choices.adjustForGender = IsChecked(m::AdjustAttributesCheck);
+  if (settings.manualHeightWeight) {
+    choices.heightItem = ListItemText(m::HeightList, heightIndex);
+    choices.weightItem = ListItemText(m::WeightList, weightIndex);
+  }
+  GenerateLevelOneHero(state_, choices);
+  BuildCharacterSheetText();
+
+  EnableHeroControls();
+  EnableControl(m::LowerLevelButton, false);
+  UpdateData(false);
+  FillHitPointRollChoices();
+}
+
+void MainDialog::FillHitPointRollChoices() {
+  UpdateData(true);
+  ListReset(m::HitPointRollList);
+  const Hero& hero = state_.hero;
+  if (hero.level < 9) {
+    EnableControl(m::LevelUpEnteredRollRadio, true);
+    UpdateData(false);
+    for (const auto& item :
+         HitPointRollChoices(state_.classes[hero.classSlot], hero.attributeBonuses[Constitution])) {
+      ListAppend(m::HitPointRollList, item);
+    }
+    hitPointRollIndex = 0;
+  } else {
+    if (IsChecked(m::LevelUpEnteredRollRadio)) {
+      CheckRadioButton(m::LevelUpNormalRadio, m::LevelUpCustomRadio, m::LevelUpNormalRadio);
+      state_.settings.levelUpMethod = LevelUpMethod::Normal;
+    }
+    EnableControl(m::LevelUpEnteredRollRadio, false);
+    EnableControl(m::HitPointRollList, false);
+    hitPointRollIndex = -1;
+  }
+  UpdateData(false);
+}
+
+void MainDialog::RaiseLevel() {
+  UpdateData(true);
+  EnableControl(m::LowerLevelButton, true);
+  LevelUpChoices choices{state_.settings.levelUpMethod, hitPointRollIndex, hitPointGainIndex};
+  int level = RaiseHeroLevel(
+      state_.hero, state_.classes, choices,
+      [this] {
+        specializationDialog.DoModal();
+        return specializationDialog.choiceIndex;
+      },
+      state_.random);
+  if (level >= kMaxLevel) EnableControl(m::RaiseLevelButton, false);
+  BuildCharacterSheetText();
+  UpdateData(false);
+  FillHitPointRollChoices();
+}
+
+void MainDialog::LowerLevel() {
+  UpdateData(true);
+  EnableControl(m::RaiseLevelButton, true);
+  int level = LowerHeroLevel(state_.hero);
+  if (level <= 1) EnableControl(m::LowerLevelButton, false);
+  BuildCharacterSheetText();
+  UpdateData(false);
+  FillHitPointRollChoices();
+}
+
+void MainDialog::OnLevelUpMethodNormal() {
+  state_.settings.levelUpMethod = LevelUpMethod::Normal;
+  EnableControl(m::HitPointRollList, false);
+  EnableControl(m::HitPointGainList, false);
+}
+
+void MainDialog::OnLevelUpMethodEnteredRoll() {
+  state_.settings.levelUpMethod = LevelUpMethod::EnteredRoll;
+  EnableControl(m::HitPointRollList, true);
+  EnableControl(m::HitPointGainList, false);
+}
+
+void MainDialog::OnLevelUpMethodCustom() {
+  state_.settings.levelUpMethod = LevelUpMethod::Custom;
+  EnableControl(m::HitPointRollList, false);
+  EnableControl(m::HitPointGainList, true);
+}
+
+void MainDialog::EnableHeroControls() {
+  const LevelUpMethod method = state_.settings.levelUpMethod;
+  EnableControl(m::RaiseLevelButton, true);
+  EnableControl(m::LevelUpNormalRadio, true);
+  EnableControl(m::LevelUpEnteredRollRadio, true);
+  EnableControl(m::LevelUpCustomRadio, true);
+  EnableControl(m::HitPointRollList, method == LevelUpMethod::EnteredRoll);
+  EnableControl(m::HitPointGainList, method == LevelUpMethod::Custom);
+  EnableMenuCommand(ids::cmd::ExportTxt, true);
+  EnableMenuCommand(ids::cmd::SaveHero, true);
+}
+
+}  // namespace quelmar

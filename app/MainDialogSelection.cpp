@@ -1,0 +1,74 @@
+// Main window: race and class selection, their custom files and the extraction.
+#include <utility>
+
+#include "app/MainDialog.h"
+#include "classes/ClassFile.h"
+#include "core/ui/FileFlows.h"
+#include "races/RaceFile.h"
+#include "races/RaceSelection.h"
+#include "resources/ResourceIds.h"
+
+namespace quelmar {
+
+namespace m = ids::main;
+
+void MainDialog::OnRaceSelected() {
+  UpdateData(true);
+  if (raceIndex == kCustomRaceSlot) LoadRaceFile();
+  if (raceIndex < 0 || raceIndex >= kRaceSlotCount) raceIndex = 0;
+  const RaceRules& race = state_.races[raceIndex];
+  state_.hero.raceName = race.name;
+  ListReset(m::HeightList);
+  ListReset(m::WeightList);
+  for (auto& item : HeightItems(race)) ListAppend(m::HeightList, std::move(item));
+  for (auto& item : WeightItems(race)) ListAppend(m::WeightList, std::move(item));
+  heightIndex = 0;
+  weightIndex = 0;
+  UpdateData(false);
+}
+
+void MainDialog::OnClassSelected() {
+  UpdateData(true);
+  if (classIndex == kCustomClassSlot) LoadClassFile();
+  if (classIndex < 0 || classIndex >= kClassSlotCount) classIndex = 0;
+  state_.hero.className = state_.classes[classIndex].name;
+  UpdateData(false);
+}
+
+void MainDialog::LoadRaceFile() {
+  bool loaded = LoadChosenFile(kRaceFiles, state_.raceFilePath, [this](ByteReader& reader) {
+    return ReadRaceBody(reader, state_.races.custom());
+  });
+  if (!loaded) {
+    raceIndex = 0;
+    return;
+  }
+  ListDelete(m::RaceList, kCustomRaceSlot);
+  ListAppend(m::RaceList, state_.races.custom().name + " ...");
+}
+
+void MainDialog::LoadClassFile() {
+  bool loaded = LoadChosenFile(kClassFiles, state_.classFilePath, [this](ByteReader& reader) {
+    return ReadClassBody(reader, state_.classes.custom());
+  });
+  if (!loaded) {
+    classIndex = 0;
+    return;
+  }
+  ListDelete(m::ClassList, kCustomClassSlot);
+  ListAppend(m::ClassList, state_.classes.custom().name + " ...");
+}
+
+void MainDialog::ExtractRace() {
+  SaveChosenFile(kRaceFiles, state_.hero.raceName, [this] {
+    return quelmar::ExtractRace(state_.races, raceIndex, state_.hero.raceName);
+  });
+}
+
+void MainDialog::ExtractClass() {
+  SaveChosenFile(kClassFiles, state_.hero.className, [this] {
+    return quelmar::ExtractClass(state_.classes, classIndex, state_.hero.className);
+  });
+}
+
+}  // namespace quelmar

@@ -1,0 +1,68 @@
+#include "core/ui/FileFlows.h"
+
+#include "classes/ClassFile.h"
+#include "core/FileIO.h"
+#include "core/Vocabulary.h"
+#include "races/RaceFile.h"
+#include "toolkit/Services.h"
+
+namespace quelmar {
+
+const FileKind kRaceFiles{kRaceFileFilter, kRaceFileExtension,
+                          "Nesprávna verzia rasy: ", "s rasou"};
+const FileKind kClassFiles{kClassFileFilter, kClassFileExtension,
+                           "Nesprávna verzia povolania: ", "s povolaním"};
+
+void ShowError(const std::string& text) {
+  tk::MessageBox(text, std::string(kProgramTitle), tk::MessageIcon::Error);
+}
+
+std::string DamagedFileMessage(const std::string& path, std::string_view what) {
+  return "Súbor \"" + path + "\" je poškodený alebo to nie je súbor " + std::string(what) +
+         ". Nič sa nezmenilo.";
+}
+
+std::string UnencodableTextMessage(const std::string& text) {
+  return "Text \"" + text +
+         "\" obsahuje znaky, ktoré sa do súboru nedajú uložiť. Súbor sa nezapísal.";
+}
+
+std::string WriteFailedMessage(const std::string& path) {
+  return "Súbor \"" + path + "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený.";
+}
+
+bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
+                    const std::function<BodyReadResult(ByteReader&)>& read) {
+  auto path = tk::FileDialog(
+      {true, std::string(files.filter), std::string(files.extension), "", true, false});
+  if (!path) return false;
+  chosenPath = *path;
+  auto bytes = ReadFileBytes(*path);
+  if (!bytes) return false;
+  ByteReader reader(*bytes);
+  BodyReadResult result = read(reader);
+  if (result.ok()) return true;
+  ShowError(result.status == BodyReadResult::Status::WrongVersion
+                ? std::string(files.wrongVersion) + result.versionText
+                : DamagedFileMessage(*path, files.what));
+  return false;
+}
+
+bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
+                    const std::function<std::variant<std::string, UnencodableText>()>& produce) {
+  auto path = tk::FileDialog(
+      {false, std::string(files.filter), std::string(files.extension), proposedName, false, true});
+  if (!path) return false;
+  auto bytes = produce();
+  if (auto* error = std::get_if<UnencodableText>(&bytes)) {
+    ShowError(UnencodableTextMessage(error->text));
+    return false;
+  }
+  if (WriteFileAtomically(*path, std::get<std::string>(bytes)) != WriteResult::Ok) {
+    ShowError(WriteFailedMessage(*path));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quelmar

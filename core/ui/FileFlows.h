@@ -1,0 +1,45 @@
+#pragma once
+// The file flows every window shares: ask for a file and read a body from it, refusing a
+// damaged one with its message; ask where to save and write atomically, telling every failure.
+// Dialogs call these instead of talking to the file dialog and the disk themselves.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/ByteIO.h"
+
+namespace quelmar {
+
+// What the program asks and says about one kind of file.
+struct FileKind {
+  std::string_view filter;        // "Súbor s rasou (*.race)|*.race||"
+  std::string_view extension;     // without the dot
+  std::string_view wrongVersion;  // the message before the version text found
+  std::string_view what;          // "s rasou", "s povolaním": completes the damaged-file message
+};
+
+extern const FileKind kRaceFiles;
+extern const FileKind kClassFiles;
+
+// Error message box with the program's caption.
+void ShowError(const std::string& text);
+
+std::string DamagedFileMessage(const std::string& path, std::string_view what);
+std::string UnencodableTextMessage(const std::string& text);
+std::string WriteFailedMessage(const std::string& path);
+
+// Asks for an existing file, keeps the chosen path in `chosenPath` (set before opening, as the
+// path of the file last chosen) and reads it with `read`. False after a cancel, a file that
+// cannot be read, or a refused body, whose message has then been shown.
+bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
+                    const std::function<BodyReadResult(ByteReader&)>& read);
+
+// Asks where to save under the proposed name and writes the bytes `produce` gives, through a
+// temporary file and a rename. A user who chose a file and got none would believe it saved, so
+// every failure is told. True when the file was written.
+bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
+                    const std::function<std::variant<std::string, UnencodableText>()>& produce);
+
+}  // namespace quelmar
