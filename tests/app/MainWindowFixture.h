@@ -21,6 +21,8 @@
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/Services.h"
+#include "support/MessageBoxes.h"
+#include "support/TestFiles.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 namespace quelmar::apptest {
@@ -35,8 +37,7 @@ inline const std::vector<std::string> kMaleNames = {"Adam", "Boris", "Cyril"};
 inline const std::vector<std::string> kFemaleNames = {"Anna", "Beáta", "Cecília"};
 
 inline void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  quelmar::fixtures::WriteBytes(path, bytes);
 }
 
 // A whole .race / .class file of these rules under another name.
@@ -54,25 +55,12 @@ inline std::string ClassBytes(const ClassRules& rules, std::string_view name,
   return writer.bytes();
 }
 
-inline std::string Describe(const tk::MessageBoxRequest& box) {
-  return box.text + " | " + box.caption + " | icon " + std::to_string(static_cast<int>(box.icon)) +
-         " | buttons " + std::to_string(static_cast<int>(box.buttons));
-}
-
-inline std::string Describe(std::string text, std::string caption, tk::MessageIcon icon,
-                            tk::MessageButtons buttons) {
-  return Describe(tk::MessageBoxRequest{std::move(text), std::move(caption), icon, buttons});
-}
+using quelmar::fixtures::Describe;
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* root = std::getenv("QUELMAR_TEST_TMP");
-    const fs::path base =
-        (root != nullptr && *root != '\0') ? fs::path(root) : fs::temp_directory_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    workDir_ = base / "main_window" / info->name();
-    fs::remove_all(workDir_);
+    workDir_ = quelmar::fixtures::FreshTestFolder();
     fs::create_directories(workDir_ / "data");
     // Windows-1250 bytes: 0xE1 is "á", 0xED is "í".
     WriteFile(workDir_ / "data" / "alfa.name",

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/FileIO.h"
+#include "support/TestFiles.h"
 
 namespace quelmar {
 namespace {
@@ -19,19 +20,14 @@ using namespace std::string_literals;
 class FileIOTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("QUELMAR_TEST_TMP");
-    const fs::path root = base != nullptr ? fs::path(base) : fs::temp_directory_path();
-    fs::create_directories(root);
-    std::string pattern = (root / "fileio.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = quelmar::fixtures::FreshTestFolder();
   }
   void TearDown() override {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
   void Put(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    quelmar::fixtures::WriteBytes(path, bytes);
   }
   std::set<std::string> Entries() const {
     std::set<std::string> names;

@@ -12,6 +12,7 @@
 #include "app/text/CharacterSheet.h"
 #include "app/MainDialog.h"
 #include "races/RaceFile.h"
+#include "support/TestFiles.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -123,13 +124,12 @@ TEST_F(GenerationGui, EntryDialogsOpenFromTheirRadiosAndCancelChangesNothing) {
 
 TEST_F(GenerationGui, RaceFileLoadsThroughTheOpenDialog) {
   namespace fs = std::filesystem;
-  fs::path folder = fs::temp_directory_path() / "quelmar-gui";
-  fs::create_directories(folder);
+  fs::path folder = quelmar::fixtures::FreshTestFolder();
   const std::string path = (folder / "elf.race").string();
   {
     RaceTable table;
     auto bytes = ExtractRace(table, 3, "Lesný elf");
-    std::ofstream(path, std::ios::binary) << std::get<std::string>(bytes);
+    quelmar::fixtures::WriteBytes(path, std::get<std::string>(bytes));
   }
   gui::Script script(backend);
   script.WaitFor("the main window", [&] { return Shown(dialog); })

@@ -11,26 +11,17 @@
 #include <vector>
 
 #include "app/text/NameDatabase.h"
+#include "support/TestFiles.h"
 
 namespace quelmar {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TestDirectory(std::string_view name) {
-  const char* root = std::getenv("QUELMAR_TEST_TMP");
-  fs::path dir = (root != nullptr && *root != '\0') ? fs::path(root) : fs::temp_directory_path();
-  dir /= "name_database_test";
-  dir /= name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using quelmar::fixtures::WriteBytes;
 
-// Writes the bytes as they are: the fixtures are Windows-1250 already.
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+fs::path TestDirectory(std::string_view name) {
+  return quelmar::fixtures::FreshTestFolder(name);
 }
 
 std::vector<std::string> ReadAll(const std::string& path, std::string_view tag, int count) {
