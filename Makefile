@@ -1,5 +1,7 @@
 # Thin wrapper around CMake: `make run` and `make test` are the two commands of the README.
 BUILD ?= build
+# Extra CMake options, e.g. CMAKE_ARGS=-DQUELMAR_WERROR=ON (as CI builds).
+CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test clean
@@ -10,7 +12,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
 	@ln -sf $(BUILD)/compile_commands.json compile_commands.json
 
 build: configure
