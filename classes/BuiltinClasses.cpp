@@ -95,12 +95,12 @@ void SetMainAttribute(ClassRules& rules, int index, Attribute attribute, int min
   rules.attributeMax[attribute] = max;
 }
 
-ClassRules MakeClass(int slot, std::string first, std::string second, int hitDieSides,
-                     int hitPointAddend, int fixedHitPointGain,
+ClassRules MakeClass(int slot, int hitDieSides, int hitPointAddend, int fixedHitPointGain,
                      const std::array<int, kMaxLevel>& experience) {
   ClassRules rules;
   rules.name = std::string(kBuiltinClassNames[slot]);
-  rules.specializationNames = {std::move(first), std::move(second)};
+  rules.specializationNames = {std::string(kBuiltinSpecializationNames[slot][0]),
+                               std::string(kBuiltinSpecializationNames[slot][1])};
   rules.hitDieSides = hitDieSides;
   rules.hitPointAddend = hitPointAddend;
   rules.fixedHitPointGain = fixedHitPointGain;
@@ -118,30 +118,30 @@ void SetMagicRows(ClassRules& rules, Attribute attribute, const std::array<int, 
 }
 
 std::array<ClassRules, kBuiltinClassCount> MakeBuiltinClasses() {
-  ClassRules warrior = MakeClass(Warrior, "Bojovník", "Šermiar", 10, 0, 2, kWarriorExperience);
+  ClassRules warrior = MakeClass(Warrior, 10, 0, 2, kWarriorExperience);
   SetMainAttribute(warrior, 0, Strength, 13, 18);
   SetMainAttribute(warrior, 1, Constitution, 13, 18);
 
-  ClassRules ranger = MakeClass(Ranger, "Druid", "Chodec", 6, +2, 2, kRangerExperience);
+  ClassRules ranger = MakeClass(Ranger, 6, +2, 2, kRangerExperience);
   SetMainAttribute(ranger, 0, Strength, 11, 16);
   SetMainAttribute(ranger, 1, Intelligence, 12, 17);
   SetMagicRows(ranger, Intelligence, {6, 8, 10, 12, 14, 16, 18}, {7, 9, 11, 13, 15, 17, 19});
   ranger.magicBySpecialization = 1;
   ranger.magicEnergyTable = {kRangerDruidMagic, kRangerChodecMagic};
 
-  ClassRules alchemist = MakeClass(Alchemist, "Theurg", "Pyrofor", 6, +1, 1, kAlchemistExperience);
+  ClassRules alchemist = MakeClass(Alchemist, 6, +1, 1, kAlchemistExperience);
   SetMainAttribute(alchemist, 0, Dexterity, 13, 18);
   SetMainAttribute(alchemist, 1, Constitution, 12, 17);
   SetMagicRows(alchemist, Dexterity, {8, 10, 12, 14, 15, 17, 19}, {9, 11, 13, 14, 16, 18, 20});
   alchemist.magicEnergyTable[0] = kAlchemistMagic;
 
-  ClassRules wizard = MakeClass(Wizard, "Čarodej", "Mág", 6, 0, 1, kWizardExperience);
+  ClassRules wizard = MakeClass(Wizard, 6, 0, 1, kWizardExperience);
   SetMainAttribute(wizard, 0, Intelligence, 14, 19);
   SetMainAttribute(wizard, 1, Charisma, 13, 18);
   SetMagicRows(wizard, Intelligence, {8, 10, 12, 14, 16, 18, 20}, {9, 11, 13, 15, 17, 19, 21});
   wizard.magicEnergyTable[0] = kWizardMagic;
 
-  ClassRules thief = MakeClass(Thief, "Lupič", "Sicco", 6, 0, 1, kThiefExperience);
+  ClassRules thief = MakeClass(Thief, 6, 0, 1, kThiefExperience);
   SetMainAttribute(thief, 0, Dexterity, 14, 19);
   SetMainAttribute(thief, 1, Charisma, 12, 17);
 

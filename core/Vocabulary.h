@@ -49,6 +49,14 @@ enum ClassSlot : int {
 inline constexpr std::array<std::string_view, kBuiltinClassCount> kBuiltinClassNames = {
     "Válečník", "Hraničiar", "Alchymista", "Kúzelník", "Zlodej"};
 
+// The two specializations each built-in class offers at level 6, in the order of its rules.
+inline constexpr std::array<std::array<std::string_view, 2>, kBuiltinClassCount>
+    kBuiltinSpecializationNames = {{{"Bojovník", "Šermiar"},
+                                    {"Druid", "Chodec"},
+                                    {"Theurg", "Pyrofor"},
+                                    {"Čarodej", "Mág"},
+                                    {"Lupič", "Sicco"}}};
+
 // The item that stands for the custom slot in the race and class lists until a file is loaded.
 inline constexpr std::string_view kFromFileItem = "<zo suboru...>";
 

@@ -73,7 +73,20 @@ std::string AttributeLabel(int attribute) {
   return std::string(kAttributeLabels[attribute]) + ":";
 }
 
-const std::vector<std::string> kAlignments(kAlignmentCodes.begin(), kAlignmentCodes.end());
+template <std::size_t N>
+std::vector<std::string> Items(const std::array<std::string_view, N>& names) {
+  return {names.begin(), names.end()};
+}
+
+// The built-in names and then the item of the custom slot.
+template <std::size_t N>
+std::vector<std::string> WithFromFileItem(const std::array<std::string_view, N>& names) {
+  std::vector<std::string> items = Items(names);
+  items.emplace_back(kFromFileItem);
+  return items;
+}
+
+const std::vector<std::string> kAlignments = Items(kAlignmentCodes);
 
 }  // namespace
 
@@ -134,15 +147,13 @@ const DialogTemplate& MainDialogTemplate() {
                        10, false)),
         Disabled(List(m::HitPointRollList, 135, 170, 48, 130)),
         Disabled(List(m::HitPointGainList, 135, 185, 48, 70, Numbers(0, 30))),
-        List(m::RaceList, 85, 25, 55, 105,
-             {"Človek", "Barbar", "Hobit", "Elf", "Trpaslík", "Kuduk", "Kroll", "<zo suboru...>"}),
-        List(m::ClassList, 155, 25, 55, 95,
-             {"Válečník", "Hraničiar", "Alchymista", "Kúzelník", "Zlodej", "<zo suboru...>"}),
+        List(m::RaceList, 85, 25, 55, 105, WithFromFileItem(kBuiltinRaceNames)),
+        List(m::ClassList, 155, 25, 55, 95, WithFromFileItem(kBuiltinClassNames)),
         Disabled(
             Control(m::LowerLevelButton, ControlKind::PushButton, "Zníž úroveň", 235, 184, 70, 20)),
         Control(m::RandomNameButton, ControlKind::PushButton, "Generuj", 15, 40, 55, 12),
         Group("Pohlavie", 220, 15, 80, 55),
-        List(m::GenderList, 225, 25, 55, 45, {"muž", "žena"}),
+        List(m::GenderList, 225, 25, 55, 45, Items(kGenderNames)),
         Disabled(Control(m::AdjustAttributesCheck, ControlKind::CheckBox, "Upraviť Vlastnosti", 225,
                          55, 70, 10)),
         Control(m::RandomRaceButton, ControlKind::PushButton, "Generuj", 85, 40, 55, 12),

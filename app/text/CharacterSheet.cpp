@@ -43,7 +43,7 @@ bool ChooseMagicTable(const Hero& hero, int& table, int& levels) {
   levels = hero.level;
   switch (hero.classSlot) {
     case Ranger:
-      table = hero.specialization == "Druid" ? 0 : 1;
+      table = hero.specialization == kBuiltinSpecializationNames[Ranger][0] ? 0 : 1;
       return true;
     case Alchemist:
       table = 0;
@@ -77,7 +77,7 @@ std::string BuildCharacterSheet(const Hero& hero, const ClassTable& classes) {
 
   line("Meno: " + hero.name);
   line("Rasa: " + RaceName(hero));
-  line(std::string("Pohlavie: ") + (hero.gender == 0 ? "muž" : "žena"));
+  line(std::string("Pohlavie: ") + std::string(kGenderNames[hero.gender == 0 ? 0 : 1]));
 
   std::string classLine = "Povolanie: " + ClassName(hero, classes);
   if (hero.level >= 6) classLine += " - " + hero.specialization;

@@ -46,7 +46,8 @@ std::array<std::string, 2> HeroSpecializationNames(const Hero& hero, const Class
 
 PerceptionGain ThiefPerceptionGain(int level, std::string_view specialization) {
   if (level < 2) return {0, 0};
-  const bool sicco = level >= kSpecializationLevel && specialization == "Sicco";
+  const bool sicco =
+      level >= kSpecializationLevel && specialization == kBuiltinSpecializationNames[Thief][1];
   if (!sicco) return {5, 5};
   if (level == kSpecializationLevel) return {3, 4};
   return {4, 4};

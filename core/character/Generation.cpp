@@ -259,8 +259,10 @@ void GenerateLevelOneHero(GameState& state, const LevelOneChoices& choices) {
   const bool builtinMagic = slot == Ranger || slot == Alchemist || slot == Wizard;
   if (builtinMagic || (slot == CustomClass && hero.customHasMagic != 0)) {
     // The built-in magic classes are asked with the Hraničiar's names; only he tells them apart.
+    const auto& ranger = kBuiltinSpecializationNames[Ranger];
     const std::array<std::string, 2> names =
-        builtinMagic ? std::array<std::string, 2>{"Druid", "Chodec"} : hero.customSpecializations;
+        builtinMagic ? std::array<std::string, 2>{std::string(ranger[0]), std::string(ranger[1])}
+                     : hero.customSpecializations;
     for (int level = 1; level <= kMaxLevel; ++level) {
       for (int s = 0; s < 2; ++s) {
         hero.magicEnergy[s][level] = MagicEnergyAt(rules, slot, names[s], level, hero);
