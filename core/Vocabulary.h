@@ -32,6 +32,16 @@ inline constexpr std::array<std::string_view, 2> kGenderNames = {"muž", "žena"
 inline constexpr int kBuiltinRaceCount = 7;
 inline constexpr int kRaceSlotCount = 8;
 inline constexpr int kCustomRaceSlot = 7;
+enum RaceSlot : int {
+  Human = 0,
+  Barbarian = 1,
+  Hobbit = 2,
+  Elf = 3,
+  Dwarf = 4,
+  Kuduk = 5,
+  Kroll = 6,
+  CustomRace = 7
+};
 inline constexpr std::array<std::string_view, kBuiltinRaceCount> kBuiltinRaceNames = {
     "Človek", "Barbar", "Hobit", "Elf", "Trpaslík", "Kuduk", "Kroll"};
 
