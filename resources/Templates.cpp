@@ -4,59 +4,14 @@
 
 #include "core/Vocabulary.h"
 #include "resources/ResourceIds.h"
+#include "resources/TemplateParts.h"
 
 namespace quelmar::resources {
 namespace {
 
-using tk::ControlKind;
-using tk::ControlTemplate;
-using tk::DialogTemplate;
-using tk::kNoId;
+using namespace parts;
 using tk::MenuItemTemplate;
-using tk::TextAlign;
 using Kind = MenuItemTemplate::Kind;
-
-ControlTemplate Control(int id, ControlKind kind, std::string text, int x, int y, int w, int h,
-                        std::vector<std::string> items = {}) {
-  ControlTemplate control;
-  control.id = id;
-  control.kind = kind;
-  control.text = std::move(text);
-  control.rect = {x, y, w, h};
-  control.items = std::move(items);
-  return control;
-}
-
-ControlTemplate Disabled(ControlTemplate control) {
-  control.disabled = true;
-  return control;
-}
-
-ControlTemplate Group(std::string text, int x, int y, int w, int h) {
-  return Control(kNoId, ControlKind::GroupBox, std::move(text), x, y, w, h);
-}
-
-ControlTemplate Label(std::string text, int x, int y, int w, int h, TextAlign align) {
-  ControlTemplate control = Control(kNoId, ControlKind::StaticText, std::move(text), x, y, w, h);
-  control.align = align;
-  return control;
-}
-
-ControlTemplate List(int id, int x, int y, int w, int h, std::vector<std::string> items = {}) {
-  return Control(id, ControlKind::DropDownList, "", x, y, w, h, std::move(items));
-}
-
-ControlTemplate Radio(int id, std::string text, int x, int y, int w, int h, bool groupStart) {
-  ControlTemplate control = Control(id, ControlKind::RadioButton, std::move(text), x, y, w, h);
-  control.groupStart = groupStart;
-  return control;
-}
-
-std::vector<std::string> Numbers(int from, int to) {
-  std::vector<std::string> items;
-  for (int i = from; i <= to; ++i) items.push_back(std::to_string(i));
-  return items;
-}
 
 MenuItemTemplate Command(std::string text, int command, bool greyed = false) {
   return MenuItemTemplate{Kind::Command, std::move(text), command, greyed, {}};
@@ -71,11 +26,6 @@ MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> children)
 // "Sila:" and so on, the row labels of the entry dialogs.
 std::string AttributeLabel(int attribute) {
   return std::string(kAttributeLabels[attribute]) + ":";
-}
-
-template <std::size_t N>
-std::vector<std::string> Items(const std::array<std::string_view, N>& names) {
-  return {names.begin(), names.end()};
 }
 
 // The built-in names and then the item of the custom slot.
