@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "core/Vocabulary.h"
+#include "core/ui/FileFlows.h"
+#include "support/MessageBoxes.h"
+#include "support/TestFiles.h"
+#include "toolkit/headless/HeadlessBackend.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::Describe;
+using Status = BodyReadResult::Status;
+
+std::string ErrorBox(const std::string& text) {
+  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Error, tk::MessageButtons::Ok);
+}
+
+class FileFlowsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_NO_THROW(backend.VerifyAllUsed()); }
+
+  // Answers the open dialog with `path` and reads it with a reader that reports `status`.
+  bool Load(const std::string& path, Status status, std::string& chosen, bool& read) {
+    backend.AnswerFileDialog(path);
+    return LoadChosenFile(kRaceFiles, chosen, [&](ByteReader&) {
+      read = true;
+      return BodyReadResult{status, "Quelmar v 9"};
+    });
+  }
+
+  tk::headless::HeadlessBackend backend;
+  fs::path folder = fixtures::FreshTestFolder();
+};
+
+TEST_F(FileFlowsTest, LoadingTellsWhatWentWrongAndKeepsThePathChosen) {
+  const std::string path = (folder / "a.race").string();
+  fixtures::WriteBytes(path, "bytes");
+  struct Case {
+    Status status;
+    bool loaded;
+    std::string message;  // empty: none
+  };
+  const Case cases[] = {
+      {Status::Ok, true, ""},
+      {Status::WrongVersion, false, ErrorBox("Nesprávna verzia rasy: Quelmar v 9")},
+      {Status::Damaged, false,
+       ErrorBox("Súbor \"" + path +
+                "\" je poškodený alebo to nie je súbor s rasou. Nič sa nezmenilo.")},
+  };
+  for (const Case& c : cases) {
+    std::string chosen;
+    bool read = false;
+    const std::size_t before = backend.messages().size();
+    if (!c.message.empty()) backend.AnswerMessageBox();
+    EXPECT_EQ(Load(path, c.status, chosen, read), c.loaded);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(chosen, path);
+    if (c.message.empty()) {
+      EXPECT_EQ(backend.messages().size(), before);
+    } else {
+      ASSERT_EQ(backend.messages().size(), before + 1);
+      EXPECT_EQ(Describe(backend.messages().back()), c.message);
+    }
+  }
+  EXPECT_EQ(backend.fileDialogs().front().request.filter, "Súbor s rasou (*.race)|*.race||");
+}
+
+TEST_F(FileFlowsTest, ACancelOrAFileThatCannotBeReadIsPassedOverSilently) {
+  std::string chosen = "earlier";
+  bool read = false;
+  backend.CancelFileDialog();
+  EXPECT_FALSE(LoadChosenFile(kClassFiles, chosen, [&](ByteReader&) {
+    read = true;
+    return BodyReadResult{};
+  }));
+  EXPECT_EQ(chosen, "earlier");
+  const std::string missing = (folder / "missing.class").string();
+  EXPECT_FALSE(Load(missing, Status::Ok, chosen, read));
+  EXPECT_EQ(chosen, missing);
+  EXPECT_FALSE(read);
+  EXPECT_TRUE(backend.messages().empty());
+}
+
+TEST_F(FileFlowsTest, SavingWritesTheBytesOrTellsWhyNot) {
+  const fs::path target = folder / "b.class";
+  backend.AnswerFileDialog(target.string());
+  EXPECT_TRUE(SaveChosenFile(kClassFiles, "Mních", [] { return std::string("new bytes"); }));
+  EXPECT_EQ(fixtures::ReadBytes(target), "new bytes");
+  EXPECT_EQ(backend.fileDialogs().back().request.proposedName, "Mních");
+
+  backend.AnswerFileDialog(target.string());
+  backend.AnswerMessageBox();
+  EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [] { return UnencodableText{"日本"}; }));
+  ASSERT_EQ(backend.messages().size(), 1u);
+  EXPECT_EQ(Describe(backend.messages().back()),
+            ErrorBox("Text \"日本\" obsahuje znaky, ktoré sa do súboru nedajú uložiť. Súbor sa "
+                     "nezapísal."));
+
+  const fs::path below = target / "c.class";  // a folder that is a file
+  backend.AnswerFileDialog(below.string());
+  backend.AnswerMessageBox();
+  EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [] { return std::string("x"); }));
+  ASSERT_EQ(backend.messages().size(), 2u);
+  EXPECT_EQ(Describe(backend.messages().back()),
+            ErrorBox("Súbor \"" + below.string() +
+                     "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený."));
+  EXPECT_EQ(fixtures::ReadBytes(target), "new bytes");
+
+  backend.CancelFileDialog();
+  bool produced = false;
+  EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [&] {
+    produced = true;
+    return std::string();
+  }));
+  EXPECT_FALSE(produced);
+}
+
+}  // namespace
+}  // namespace quelmar
