@@ -9,11 +9,11 @@
 #include <fstream>
 
 #include "GuiHarness.h"
-#include "app/text/CharacterSheet.h"
 #include "app/MainDialog.h"
+#include "app/text/CharacterSheet.h"
 #include "races/RaceFile.h"
-#include "support/TestFiles.h"
 #include "resources/ResourceIds.h"
+#include "support/TestFiles.h"
 
 namespace {
 

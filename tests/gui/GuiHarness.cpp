@@ -11,14 +11,13 @@ namespace {
 constexpr auto kStepTimeout = std::chrono::seconds(15);
 }
 
-Script::Script(tk::wx::WxBackend& backend) : backend_(backend) {}
+Script::Script(TestBackend& backend) : backend_(backend) {}
 
 Script::~Script() {
   if (timer_) {
     timer_->Stop();
     delete timer_;
   }
-  backend_.onShown = nullptr;
 }
 
 Script& Script::Do(std::function<void()> action) {
@@ -40,13 +39,11 @@ Script& Script::Pause(int milliseconds) {
 }
 
 void Script::Arm() {
-  backend_.onShown = [this](tk::Dialog&) {
-    if (timer_) return;
-    timer_ = new wxTimer();
-    timer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
-    stepStarted_ = std::chrono::steady_clock::now();
-    timer_->Start(40);
-  };
+  if (timer_) return;
+  timer_ = new wxTimer();
+  timer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+  stepStarted_ = std::chrono::steady_clock::now();
+  timer_->Start(40);
 }
 
 void Script::Tick() {
@@ -185,7 +182,7 @@ wxSize NaturalSize(wxWindow* widget, const tk::ControlTemplate& c) {
 
 }  // namespace
 
-void ExpectLaidOutAsTemplate(tk::wx::WxBackend& backend, const tk::Dialog& dialog) {
+void ExpectLaidOutAsTemplate(const TestBackend& backend, const tk::Dialog& dialog) {
   SCOPED_TRACE("dialog " + std::to_string(dialog.Template().id));
   const auto& controls = dialog.Controls();
   std::vector<std::pair<int, wxRect>> solid;

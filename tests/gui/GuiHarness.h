@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "Inspection.h"
 #include "app/MainDialog.h"
 #include "core/character/GameState.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/wx/WxBackend.h"
 
 class wxTimer;
 class wxWindow;
@@ -24,7 +24,7 @@ namespace gui {
 
 class Script {
  public:
-  explicit Script(tk::wx::WxBackend& backend);
+  explicit Script(TestBackend& backend);
   ~Script();
 
   // Does something once.
@@ -34,7 +34,7 @@ class Script {
   // Lets the program settle (redraws, pending events) for a moment.
   Script& Pause(int milliseconds);
 
-  // Starts the steps once the first window is shown; call before the program's DoModal.
+  // Starts the steps; call before the program's DoModal. They run in its event loops.
   void Arm();
   bool finished() const { return index_ >= steps_.size(); }
 
@@ -47,7 +47,7 @@ class Script {
   void Tick();
   void Abort(const std::string& why);
 
-  tk::wx::WxBackend& backend_;
+  TestBackend& backend_;
   std::vector<Step> steps_;
   size_t index_ = 0;
   std::chrono::steady_clock::time_point stepStarted_;
@@ -76,7 +76,7 @@ namespace gui {
 // Every control of an open dialog exists with its text, items and enabled state, lies where its
 // dialog units put it, shows its text unclipped and overlaps no other control (group boxes
 // aside).
-void ExpectLaidOutAsTemplate(tk::wx::WxBackend& backend, const tk::Dialog& dialog);
+void ExpectLaidOutAsTemplate(const TestBackend& backend, const tk::Dialog& dialog);
 }  // namespace gui
 
 namespace gui {
@@ -93,7 +93,7 @@ class ProgramTest : public testing::Test {
   bool Shown(const tk::Dialog& d) const { return backend.WindowOf(d) != nullptr; }
   wxWindow* Widget(int id) const { return backend.ControlWindow(dialog, id); }
 
-  tk::wx::WxBackend backend;
+  TestBackend backend;
   quelmar::GameState state;
   quelmar::MainDialog dialog;
 

@@ -1,0 +1,71 @@
+// The platform's message box and file dialog.
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include <filesystem>
+
+#include "toolkit/FileFilter.h"
+#include "toolkit/wx/WxBackend.h"
+
+namespace tk::wx {
+
+int WxBackend::ShowMessageBox(const MessageBoxRequest& request) {
+  long style = request.buttons == MessageButtons::YesNo ? wxYES_NO : wxOK;
+  switch (request.icon) {
+    case MessageIcon::Error:
+      style |= wxICON_ERROR;
+      break;
+    case MessageIcon::Warning:
+      style |= wxICON_WARNING;
+      break;
+    case MessageIcon::Question:
+      style |= wxICON_QUESTION;
+      break;
+    case MessageIcon::None:
+      style |= wxICON_NONE;
+      break;
+  }
+  wxMessageDialog box(TopWindow(), ToWx(request.text), ToWx(request.caption), style);
+  box.SetYesNoLabels(ToWx("Áno"), ToWx("Nie"));
+  box.SetOKLabel(ToWx("OK"));
+  messageBox_ = &box;
+  int answer = box.ShowModal();
+  messageBox_ = nullptr;
+  if (answer == wxID_YES) return IDYES;
+  if (answer == wxID_NO) return IDNO;
+  return IDOK;
+}
+
+std::optional<std::string> WxBackend::ShowFileDialog(const FileDialogRequest& request) {
+  wxString wildcard;
+  for (const auto& entry : ParseFilter(request.filter)) {
+    if (!wildcard.empty()) wildcard += "|";
+    wildcard += ToWx(entry.title) + "|" + ToWx(entry.pattern);
+  }
+  const std::string title = request.open ? "Otvoriť" : "Uložiť ako";
+  long style = request.open ? wxFD_OPEN : wxFD_SAVE;
+  if (request.open && request.fileMustExist) style |= wxFD_FILE_MUST_EXIST;
+  std::string proposed = request.proposedName;
+  while (true) {
+    wxFileDialog dialog(TopWindow(), ToWx(title), wxEmptyString, ToWx(proposed), wildcard, style);
+    fileDialog_ = &dialog;
+    const int answer = dialog.ShowModal();
+    fileDialog_ = nullptr;
+    if (answer != wxID_OK) return std::nullopt;
+    // GTK leaves a name typed without extension as it is; the extension is ours to add.
+    std::string path = WithDefaultExtension(FromWx(dialog.GetPath()), request.defaultExtension);
+    if (!request.open && request.overwritePrompt && std::filesystem::exists(path)) {
+      std::string name = std::filesystem::path(path).filename().string();
+      MessageBoxRequest question{name + " už existuje.\nChcete ho nahradiť?", title,
+                                 MessageIcon::Warning, MessageButtons::YesNo};
+      if (ShowMessageBox(question) != IDYES) {
+        proposed = name;
+        continue;
+      }
+    }
+    return path;
+  }
+}
+
+}  // namespace tk::wx

@@ -1,0 +1,76 @@
+#pragma once
+// One shown dialog: its top-level window, the widgets of its controls and its menu bar. The
+// dialog's control model stays the source of truth: what the program sets shows in the
+// widgets, and what the user does goes back through the dialog's user-input operations.
+
+#include <memory>
+#include <vector>
+
+#include "toolkit/Dialog.h"
+
+class wxDialog;
+class wxFrame;
+class wxGUIEventLoop;
+class wxIconBundle;
+class wxKeyEvent;
+class wxPanel;
+class wxRect;
+class wxTopLevelWindow;
+class wxWindow;
+
+namespace tk::wx {
+
+class MenuMirror;
+
+class DialogWindow : public DialogView {
+ public:
+  // A dialog with a menu bar is a frame of its own; any other is modal over `parent`.
+  DialogWindow(Dialog& dialog, wxWindow* parent, const wxIconBundle* icons);
+  ~DialogWindow() override;
+
+  // Shows the window and runs its loop until End.
+  void Run();
+  void End(int result);
+
+  Dialog& dialog() const { return dialog_; }
+  wxTopLevelWindow* top() const { return top_; }
+  // The widget of the control at a template position, or null.
+  wxWindow* WidgetAt(int index) const;
+  // The wx id of a command's menu entry (wxID_NONE when none).
+  int MenuItemId(int command) const;
+
+  // --- DialogView -------------------------------------------------------------------------
+  void ControlChanged(int index) override;
+  void CaptionChanged() override;
+  void FocusChanged() override { ApplyFocus(); }
+
+ private:
+  // Runs once the current event is done, unless this window is gone by then: its widgets
+  // are destroyed later than this object.
+  template <typename Action>
+  void Later(Action action);
+
+  wxRect PixelRect(const Rect& r) const;
+  wxRect CentredInHeight(wxWindow* widget, const wxRect& rect) const;
+  void BuildControls();
+  wxWindow* CreateWidget(const ControlState& state);
+  int ClosedListHeight() const;
+  void BindFocus(wxWindow* widget, int id);
+  void Apply(int index);
+  void ApplyFocus();
+  void OnCharHook(wxKeyEvent& event);
+
+  Dialog& dialog_;
+  wxTopLevelWindow* top_ = nullptr;
+  wxFrame* frame_ = nullptr;
+  wxDialog* modal_ = nullptr;
+  wxPanel* panel_ = nullptr;
+  std::vector<wxWindow*> widgets_;
+  std::unique_ptr<MenuMirror> menu_;
+  wxGUIEventLoop* loop_ = nullptr;
+  bool applying_ = false;
+  bool ended_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace tk::wx

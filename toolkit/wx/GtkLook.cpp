@@ -1,0 +1,46 @@
+#include "toolkit/wx/GtkLook.h"
+
+#include <gtk/gtk.h>
+#include <wx/fontenum.h>
+
+namespace tk::wx {
+
+// GTK's default padding makes buttons, lists and edits taller than the rectangles dialog
+// templates give them; the program's layout wants them to fit.
+void InstallCompactStyle() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  static const char* css =
+      "button { padding: 0px 4px; min-height: 0px; min-width: 0px; }\n"
+      "combobox button, combobox box { padding-top: 0px; padding-bottom: 0px; min-height: 0px; }\n"
+      "combobox arrow { min-height: 10px; min-width: 10px; }\n"
+      "entry { padding-top: 0px; padding-bottom: 0px; min-height: 0px; }\n"
+      "checkbutton, radiobutton { padding: 0px; margin: 0px; min-height: 0px; }\n"
+      "checkbutton label, radiobutton label { padding: 0px; margin: 0px; min-height: 0px; }\n"
+      "checkbutton check, radiobutton radio { min-width: 12px; min-height: 12px; "
+      "margin: 0px 4px 0px 0px; padding: 0px; }\n";
+  GtkCssProvider* provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+  if (GdkScreen* screen = gdk_screen_get_default()) {
+    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  }
+  g_object_unref(provider);
+}
+
+// "MS Sans Serif" of the templates becomes a sans-serif of similar widths where there is one,
+// else the platform's sans-serif. A point larger: GTK's widgets need more room than the
+// classic ones did.
+wxFont TemplateFont(const DialogTemplate& dialog) {
+  wxFontInfo info(dialog.fontPoints + 1);
+  static const bool haveLiberation = wxFontEnumerator::IsValidFacename("Liberation Sans");
+  if (haveLiberation) {
+    info.FaceName("Liberation Sans");
+  } else {
+    info.Family(wxFONTFAMILY_SWISS);
+  }
+  return wxFont(info);
+}
+
+}  // namespace tk::wx

@@ -1,0 +1,17 @@
+#pragma once
+// How our windows look on GTK. Every call into GTK itself is in GtkLook.cpp.
+
+#include <wx/font.h>
+
+#include "toolkit/Template.h"
+
+namespace tk::wx {
+
+// Widgets as compact as the dialog templates' rectangles; installed once, before the first
+// window.
+void InstallCompactStyle();
+
+// The font a dialog's template asks for, as near as this system has it.
+wxFont TemplateFont(const DialogTemplate& dialog);
+
+}  // namespace tk::wx
