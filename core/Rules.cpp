@@ -3,7 +3,8 @@
 namespace quelmar {
 
 int AttributeBonus(int value) {
-  return (value - 11) / 2;
+  // Always within the int range, even for the lowest value.
+  return static_cast<int>((std::int64_t{value} - 11) / 2);
 }
 
 std::string FormatNumber(int value, bool showSign) {

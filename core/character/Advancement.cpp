@@ -1,6 +1,7 @@
 #include "core/character/Advancement.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Rules.h"
 #include "core/character/Generation.h"
@@ -13,17 +14,17 @@ namespace {
 constexpr int kFirstFixedGainLevel = 10;
 constexpr int kSpecializationLevel = 6;
 
-int HitPointGain(const Hero& hero, const ClassRules& rules, int level,
-                 const LevelUpChoices& choices, Random& random) {
-  const int bonus = hero.attributeBonuses[Constitution];
+std::int64_t HitPointGain(const Hero& hero, const ClassRules& rules, int level,
+                          const LevelUpChoices& choices, Random& random) {
+  const std::int64_t bonus = hero.attributeBonuses[Constitution];
   switch (choices.method) {
     case LevelUpMethod::Normal: {
       if (level >= kFirstFixedGainLevel) return rules.fixedHitPointGain;
-      const int roll = random.RandomBelow(std::max(1, rules.hitDieSides)) + 1;
-      return std::max(1, roll + rules.hitPointAddend + bonus);
+      const std::int64_t roll = random.RandomBelow(std::max(1, rules.hitDieSides)) + 1;
+      return std::max<std::int64_t>(1, roll + rules.hitPointAddend + bonus);
     }
     case LevelUpMethod::EnteredRoll:
-      return choices.hitPointRollIndex + 1 + rules.hitPointAddend + bonus;
+      return std::int64_t{choices.hitPointRollIndex} + 1 + rules.hitPointAddend + bonus;
     case LevelUpMethod::Custom:
       return choices.hitPointGainIndex;
   }
@@ -33,8 +34,9 @@ int HitPointGain(const Hero& hero, const ClassRules& rules, int level,
 void ApplyThiefPerception(Hero& hero, int level, int sign) {
   if (hero.classSlot != Thief) return;
   const PerceptionGain gain = ThiefPerceptionGain(level, hero.specialization);
-  hero.perceptionObjects += sign * gain.objects;
-  hero.perceptionMechanisms += sign * gain.mechanisms;
+  hero.perceptionObjects = ClampToInt(std::int64_t{hero.perceptionObjects} + sign * gain.objects);
+  hero.perceptionMechanisms =
+      ClampToInt(std::int64_t{hero.perceptionMechanisms} + sign * gain.mechanisms);
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ int RaiseHeroLevel(Hero& hero, const ClassTable& classes, const LevelUpChoices& 
 
   const ClassRules& rules = classes[hero.classSlot];
   hero.hitPoints[level] =
-      hero.hitPoints[level - 1] + HitPointGain(hero, rules, level, choices, random);
+      ClampToInt(hero.hitPoints[level - 1] + HitPointGain(hero, rules, level, choices, random));
 
   ApplyThiefPerception(hero, level, +1);
   return level;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Rules.h"
 
@@ -22,8 +23,8 @@ int AlignmentForRoll(const RaceRules& race, int rollIndex) {
 
 // Lowest value the range can give: its minimum, moved by the race's correction when the class
 // sets the range.
-int RangeBase(const AttributeRange& range) {
-  return range.min + range.correction;
+std::int64_t RangeBase(const AttributeRange& range) {
+  return std::int64_t{range.min} + range.correction;
 }
 
 // Damaged rule data can push the straight line far out; keep the cast defined.
@@ -69,7 +70,7 @@ AttributeChoice RollAttributes(const RaceRules& race, const ClassRules& rules, b
   AttributeChoice choice;
   for (int a = 0; a < kAttributeCount; ++a) {
     const AttributeRange range = AttributeRangeFor(race, rules, a);
-    choice.attributes[a] = random.RandomBelow(RangeWidth(range) + 1) + RangeBase(range);
+    choice.attributes[a] = ClampToInt(random.RandomBelow(RangeWidth(range) + 1) + RangeBase(range));
   }
   choice.alignmentIndex =
       manualAlignment ? alignmentIndex : AlignmentForRoll(race, random.RandomBelow(10));
@@ -82,9 +83,9 @@ AttributeChoice AttributesFromRolls(const RaceRules& race, const ClassRules& rul
   AttributeChoice choice;
   for (int a = 0; a < kAttributeCount; ++a) {
     const AttributeRange range = AttributeRangeFor(race, rules, a);
-    int sum = 0;
+    std::int64_t sum = 0;
     for (int roll : rollEntries[a]) sum += roll;  // lists that were not asked hold "nic" = 0
-    choice.attributes[a] = RangeBase(range) - RollCount(range) + sum;
+    choice.attributes[a] = ClampToInt(RangeBase(range) - RollCount(range) + sum);
   }
   choice.alignmentIndex = manualAlignment ? alignmentIndex : AlignmentForRoll(race, alignmentRoll);
   return choice;
@@ -93,7 +94,9 @@ AttributeChoice AttributesFromRolls(const RaceRules& race, const ClassRules& rul
 AttributeChoice AttributesFromEntries(const std::array<int, kAttributeCount>& enteredAttributes,
                                       int enteredAlignment) {
   AttributeChoice choice;
-  for (int a = 0; a < kAttributeCount; ++a) choice.attributes[a] = enteredAttributes[a] + 1;
+  for (int a = 0; a < kAttributeCount; ++a) {
+    choice.attributes[a] = ClampToInt(std::int64_t{enteredAttributes[a]} + 1);
+  }
   choice.alignmentIndex = enteredAlignment;
   return choice;
 }
@@ -102,29 +105,31 @@ void ComputeDerivedValues(Hero& hero, const RaceRules& race, int classSlot) {
   for (int a = 0; a < kAttributeCount; ++a) {
     hero.attributeBonuses[a] = AttributeBonus(hero.attributes[a]);
   }
-  const auto& bonus = hero.attributeBonuses;
-  hero.movement = race.baseMovement + 2 * bonus[Strength] + bonus[Dexterity];
+  const std::int64_t strength = hero.attributeBonuses[Strength];
+  const std::int64_t dexterity = hero.attributeBonuses[Dexterity];
+  hero.movement = ClampToInt(race.baseMovement + 2 * strength + dexterity);
   hero.movementBonus = AttributeBonus(hero.movement);
 
-  const int load = 30 * bonus[Strength] + 360;
-  for (int i = 0; i < 4; ++i) hero.carryingCapacity[i] = (i + 1) * load;
+  const std::int64_t load = 30 * strength + 360;
+  for (int i = 0; i < 4; ++i) hero.carryingCapacity[i] = ClampToInt((i + 1) * load);
 
   hero.sizeClass = race.sizeClass;
 
-  const int intelligence = hero.attributes[Intelligence];
-  hero.perceptionObjects = intelligence;
-  hero.perceptionMechanisms = intelligence / 2;
+  const std::int64_t intelligence = hero.attributes[Intelligence];
+  std::int64_t objects = intelligence;
+  std::int64_t mechanisms = intelligence / 2;
   if (classSlot == Thief) {
-    hero.perceptionObjects += 3 * bonus[Dexterity] + 15;
-    hero.perceptionMechanisms += 2 * bonus[Dexterity] + 10;
+    objects += 3 * dexterity + 15;
+    mechanisms += 2 * dexterity + 10;
   }
-  hero.perceptionObjects += race.perceptionBonusObjects;
-  hero.perceptionMechanisms += race.perceptionBonusMechanisms;
+  hero.perceptionObjects = ClampToInt(objects + race.perceptionBonusObjects);
+  hero.perceptionMechanisms = ClampToInt(mechanisms + race.perceptionBonusMechanisms);
 }
 
 int LevelOneHitPoints(const ClassRules& rules, const Hero& hero) {
-  return std::max(1,
-                  rules.hitDieSides + rules.hitPointAddend + hero.attributeBonuses[Constitution]);
+  const std::int64_t points =
+      std::int64_t{rules.hitDieSides} + rules.hitPointAddend + hero.attributeBonuses[Constitution];
+  return ClampToInt(std::max<std::int64_t>(1, points));
 }
 
 int MagicEnergyAt(const ClassRules& rules, int classSlot, std::string_view specialization,
@@ -153,8 +158,9 @@ int MagicEnergyAt(const ClassRules& rules, int classSlot, std::string_view speci
 
 void ComputeProfiPoints(Hero& hero, int level) {
   for (int a = 0; a < kAttributeCount; ++a) {
-    hero.profiPoints[a].base = hero.attributes[a] * 5;
-    hero.profiPoints[a].byLevel = (level / 2) * hero.attributes[a];
+    const std::int64_t value = hero.attributes[a];
+    hero.profiPoints[a].base = ClampToInt(value * 5);
+    hero.profiPoints[a].byLevel = ClampToInt(level / 2 * value);
   }
 }
 
@@ -244,10 +250,13 @@ void GenerateLevelOneHero(GameState& state, const LevelOneChoices& choices) {
   }
 
   if (hero.gender == 1 && choices.adjustForGender) {
-    hero.attributes[Strength] -= 1;
-    hero.attributes[Dexterity] += 1;
-    hero.attributes[Constitution] -= 1;
-    hero.attributes[Charisma] += 1;
+    const auto adjust = [&hero](int attribute, int by) {
+      hero.attributes[attribute] = ClampToInt(std::int64_t{hero.attributes[attribute]} + by);
+    };
+    adjust(Strength, -1);
+    adjust(Dexterity, +1);
+    adjust(Constitution, -1);
+    adjust(Charisma, +1);
   }
 
   for (int a = 0; a < kAttributeCount; ++a) {

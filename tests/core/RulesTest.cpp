@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "core/Rules.h"
 
 namespace quelmar {
@@ -14,6 +17,14 @@ TEST(RulesTest, AttributeBonusTruncatesTowardZero) {
       {14, 1}, {20, 4}, {25, 7}, {0, -5}, {-1, -6}, {-2, -6}, {-3, -7},
   };
   for (const auto& c : cases) EXPECT_EQ(AttributeBonus(c.value), c.bonus) << c.value;
+}
+
+TEST(RulesTest, AttributeBonusAndClampAtTheIntegerEnds) {
+  EXPECT_EQ(AttributeBonus(INT_MIN), -1073741829);
+  EXPECT_EQ(AttributeBonus(INT_MAX), 1073741818);
+  EXPECT_EQ(ClampToInt(std::int64_t{INT_MAX} + 1), INT_MAX);
+  EXPECT_EQ(ClampToInt(std::int64_t{INT_MIN} - 1), INT_MIN);
+  EXPECT_EQ(ClampToInt(-7), -7);
 }
 
 TEST(RulesTest, FormatNumberSignsOnlyNonZeroValuesOnRequest) {
