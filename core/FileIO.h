@@ -17,21 +17,44 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 enum class WriteResult {
   Ok,
   CannotCreateTemporary,  // the target's folder is missing or refuses a new file
-  WriteFailed,
-  SyncFailed,  // flushing to disk or closing the temporary file failed
+  ModeNotKept,            // the new file cannot be given the target's permission bits
+  WriteFailed,            // an error, or a write that made no progress
+  SyncFailed,             // the bytes did not reach the disk
   RenameFailed,
+  // The new content has taken the target's place, but closing it or flushing the folder
+  // failed, so it may not survive a power cut. The old content is gone.
+  NotSurelyOnDisk,
+};
+
+// The steps of a write, in their order. From Close on the new content is in place.
+enum class WriteStep {
+  CreateTemporary,
+  KeepMode,
+  Write,            // the write call fails once `failWriteAfter` bytes are in the file
+  WriteNoProgress,  // the write call returns 0 once `failWriteAfter` bytes are in the file
+  Sync,
+  Link,  // an unnamed temporary gets its name; on failure the write starts over with a named one
+  Rename,
+  Close,
+  OpenFolder,
+  SyncFolder,
+  CloseFolder,
 };
 
 // Lets tests make one step of a write fail on purpose.
 struct WriteFaults {
-  // The write fails once this many bytes are in the temporary file.
-  std::optional<std::size_t> failWriteAfter = std::nullopt;
-  bool failSync = false;
-  bool failRename = false;
+  std::optional<WriteStep> failAt = std::nullopt;
+  std::size_t failWriteAfter = 0;
+  // Write as on a file system that has no unnamed temporary files.
+  bool namedTemporary = false;
 };
 
-// On any failure the temporary file is removed and the target is left exactly as it was.
-// A replaced target keeps its permission bits.
+// The bytes go to a temporary file in the target's folder (unnamed where the file system
+// allows it), reach the disk and then take the target's place, so until NotSurelyOnDisk the
+// target is left exactly as it was and no temporary file remains. Temporaries that a crash left
+// beside the target are removed at its next write. A replaced target keeps its permission bits.
+// A symbolic link is followed: the file it points to is replaced and the link stays. A hard
+// link is split: the target's name gets a new file and the other names keep the old one.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 const WriteFaults& faults = {});
 

@@ -31,6 +31,10 @@ std::string WriteFailedMessage(const std::string& path) {
   return "Súbor \"" + path + "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený.";
 }
 
+std::string NotSurelyOnDiskMessage(const std::string& path) {
+  return "Súbor \"" + path + "\" sa zapísal, ale nemusí byť bezpečne uložený na disku.";
+}
+
 bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
                     const std::function<BodyReadResult(ByteReader&)>& read) {
   auto path = tk::FileDialog(
@@ -49,7 +53,8 @@ bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
 }
 
 bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
-                    const std::function<std::variant<std::string, UnencodableText>()>& produce) {
+                    const std::function<std::variant<std::string, UnencodableText>()>& produce,
+                    const WriteFaults& faults) {
   auto path = tk::FileDialog(
       {false, std::string(files.filter), std::string(files.extension), proposedName, false, true});
   if (!path) return false;
@@ -58,11 +63,16 @@ bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
     ShowError(UnencodableTextMessage(error->text));
     return false;
   }
-  if (WriteFileAtomically(*path, std::get<std::string>(bytes)) != WriteResult::Ok) {
-    ShowError(WriteFailedMessage(*path));
-    return false;
+  switch (WriteFileAtomically(*path, std::get<std::string>(bytes), faults)) {
+    case WriteResult::Ok:
+      return true;
+    case WriteResult::NotSurelyOnDisk:
+      ShowError(NotSurelyOnDiskMessage(*path));
+      return true;
+    default:
+      ShowError(WriteFailedMessage(*path));
+      return false;
   }
-  return true;
 }
 
 }  // namespace quelmar

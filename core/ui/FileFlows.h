@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/ByteIO.h"
+#include "core/FileIO.h"
 
 namespace quelmar {
 
@@ -29,6 +30,8 @@ void ShowError(const std::string& text);
 std::string DamagedFileMessage(const std::string& path, std::string_view what);
 std::string UnencodableTextMessage(const std::string& text);
 std::string WriteFailedMessage(const std::string& path);
+// The new content took the old one's place, but the disk did not confirm it.
+std::string NotSurelyOnDiskMessage(const std::string& path);
 
 // Asks for an existing file, keeps the chosen path in `chosenPath` (set before opening, as the
 // path of the file last chosen) and reads it with `read`. False after a cancel, a file that
@@ -38,8 +41,10 @@ bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
 
 // Asks where to save under the proposed name and writes the bytes `produce` gives, through a
 // temporary file and a rename. A user who chose a file and got none would believe it saved, so
-// every failure is told. True when the file was written.
+// every failure is told. True when the file was written (even if not surely on disk yet).
+// `faults` lets tests make a step of the write fail.
 bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
-                    const std::function<std::variant<std::string, UnencodableText>()>& produce);
+                    const std::function<std::variant<std::string, UnencodableText>()>& produce,
+                    const WriteFaults& faults = {});
 
 }  // namespace quelmar

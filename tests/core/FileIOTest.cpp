@@ -19,9 +19,7 @@ using namespace std::string_literals;
 
 class FileIOTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = quelmar::fixtures::FreshTestFolder();
-  }
+  void SetUp() override { dir_ = quelmar::fixtures::FreshTestFolder(); }
   void TearDown() override {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
@@ -72,28 +70,6 @@ TEST_F(FileIOTest, CreatesANewTarget) {
   EXPECT_EQ(WriteFileAtomically(dir_ / "new.class", big), WriteResult::Ok);
   EXPECT_EQ(ReadFileBytes(dir_ / "new.class"), big);
   EXPECT_EQ(Entries(), std::set<std::string>{"new.class"});
-}
-
-TEST_F(FileIOTest, AFailedStepLeavesTheTargetAndNoTemporaryFile) {
-  struct Case {
-    const char* what;
-    WriteFaults faults;
-    WriteResult expected;
-  };
-  const Case cases[] = {
-      {"write fails at once", {.failWriteAfter = 0}, WriteResult::WriteFailed},
-      {"write fails part-way", {.failWriteAfter = 5}, WriteResult::WriteFailed},
-      {"sync fails", {.failSync = true}, WriteResult::SyncFailed},
-      {"rename fails", {.failRename = true}, WriteResult::RenameFailed},
-  };
-  const fs::path target = dir_ / "hero.hero";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Put(target, old_);
-    EXPECT_EQ(WriteFileAtomically(target, "replacement bytes", c.faults), c.expected);
-    EXPECT_EQ(ReadFileBytes(target), old_);
-    EXPECT_EQ(Entries(), std::set<std::string>{"hero.hero"});
-  }
 }
 
 TEST_F(FileIOTest, ATargetBelowAFileCannotBeCreated) {

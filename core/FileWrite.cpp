@@ -1,0 +1,338 @@
+// The write side of core/FileIO.h: replacing a whole file so that no fault and no crash can
+// leave it damaged.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "core/FileIO.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxLinkHops = 40;  // as the kernel allows when it follows links itself
+constexpr long kDefaultNameMax = 255;
+constexpr std::string_view kSuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
+
+// The system call of a step, or the failure a test asked for in its place.
+template <typename Call>
+auto Step(const WriteFaults& faults, WriteStep step, Call&& call) -> decltype(call()) {
+  if (faults.failAt == step) {
+    errno = EIO;
+    return -1;
+  }
+  return call();
+}
+
+// An editor writes through a link and keeps it; only the last part of the path can be one
+// that the rename would replace.
+std::optional<fs::path> FollowLinks(fs::path path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::error_code error;
+    fs::path next = fs::read_symlink(path, error);
+    if (error) return std::nullopt;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+std::uint64_t Fnv1a(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+// Temporaries of a target are named "." + the start of its name + "~" + a hash of the whole
+// name + "." + a random suffix: short enough for any name the folder allows, recognisable as
+// that target's, and still telling a person whose they are.
+std::string TemporaryStem(const std::string& name, long nameMax) {
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(name)));
+  const std::size_t fixed = 1 + 1 + 16 + 1 + kSuffixLength;
+  std::size_t keep =
+      nameMax > static_cast<long>(fixed) ? static_cast<std::size_t>(nameMax) - fixed : 0;
+  keep = std::min(keep, name.size());
+  // Cut before a whole UTF-8 character, not inside one.
+  while (keep > 0 && keep < name.size() &&
+         (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+    --keep;
+  }
+  return "." + name.substr(0, keep) + "~" + hash + ".";
+}
+
+bool IsTemporaryOf(std::string_view entry, std::string_view stem) {
+  if (entry.size() != stem.size() + kSuffixLength || !entry.starts_with(stem)) return false;
+  return entry.substr(stem.size()).find_first_not_of(kSuffixLetters) == std::string_view::npos;
+}
+
+std::string RandomSuffix() {
+  static std::uint64_t counter = 0;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  // splitmix64 over the time, the process and a counter: O_EXCL catches the rare collision.
+  std::uint64_t x =
+      static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
+      (static_cast<std::uint64_t>(::getpid()) << 20) ^ (++counter * 0x9E3779B97F4A7C15ull);
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  x ^= x >> 31;
+  std::string suffix;
+  for (std::size_t i = 0; i < kSuffixLength; ++i) {
+    suffix += kSuffixLetters[x % kSuffixLetters.size()];
+    x /= kSuffixLetters.size();
+  }
+  return suffix;
+}
+
+// A writer holds a lock on its temporary until it is done; a crashed one holds none, so what
+// can be locked is left over and goes.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryOf(entry->d_name, stem)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// A replaced file keeps its mode; a new one gets what the user's umask allows, as a plain
+// open would, rather than the owner-only mode of the temporary file.
+mode_t TargetMode(const fs::path& target) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
+  const mode_t mask = ::umask(0);  // the program has one thread
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool TargetExists(const fs::path& target) {
+  struct stat info;
+  return ::lstat(target.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+// The temporary file until it has taken the target's place: its descriptor (closed on the
+// way out unless Close was called) and its name in the folder, if it has one (removed unless
+// released).
+class Temporary {
+ public:
+  Temporary() = default;
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    if (!name_.empty()) ::unlink(name_.c_str());
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  int fd() const { return fd_; }
+  const std::string& name() const { return name_; }
+  void Adopt(int fd, std::string name) {
+    fd_ = fd;
+    name_ = std::move(name);
+  }
+  void Named(std::string name) { name_ = std::move(name); }
+  void Release() { name_.clear(); }
+  int Close() {
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd);
+  }
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
+
+struct Target {
+  fs::path path;
+  fs::path folder;
+  std::string stem;  // of its temporaries' names
+  mode_t mode;
+};
+
+// A fresh name for a temporary of the target, made by `create` (which fails with EEXIST when
+// the name is taken).
+template <typename Create>
+std::optional<std::string> WithFreshName(const Target& target, Create&& create) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = (target.folder / (target.stem + RandomSuffix())).string();
+    if (create(name)) return name;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool KeepMode(int fd, mode_t mode, const WriteFaults& faults) {
+  if (Step(faults, WriteStep::KeepMode, [&] { return ::fchmod(fd, mode); }) == 0) return true;
+  // Some file systems refuse every mode change, even to the mode the file already has.
+  struct stat info;
+  return faults.failAt != WriteStep::KeepMode && ::fstat(fd, &info) == 0 &&
+         (info.st_mode & 07777) == mode;
+}
+
+bool WriteAll(int fd, std::string_view bytes, const WriteFaults& faults) {
+  const bool faulty =
+      faults.failAt == WriteStep::Write || faults.failAt == WriteStep::WriteNoProgress;
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    std::size_t chunk = bytes.size() - written;
+    ssize_t n;
+    if (faulty && written >= faults.failWriteAfter) {
+      errno = EIO;
+      n = faults.failAt == WriteStep::Write ? -1 : 0;
+    } else {
+      if (faulty) chunk = std::min(chunk, faults.failWriteAfter - written);
+      n = ::write(fd, bytes.data() + written, chunk);
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // A write that makes no progress would make the next one try the same forever.
+    if (n <= 0) return false;
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The folder entry of the rename reaches the disk too.
+bool SyncFolder(const fs::path& folder, const WriteFaults& faults) {
+  const int fd = Step(faults, WriteStep::OpenFolder,
+                      [&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) return false;
+  // EINVAL: the file system has nothing to flush for a folder.
+  const bool synced =
+      Step(faults, WriteStep::SyncFolder, [&] { return ::fsync(fd); }) == 0 || errno == EINVAL;
+  const bool closed = Step(faults, WriteStep::CloseFolder, [&] { return ::close(fd); }) == 0;
+  if (faults.failAt == WriteStep::CloseFolder) ::close(fd);  // what the pretended failure left open
+  return synced && closed;
+}
+
+// TryNamed: this folder or system cannot give an unnamed temporary a name.
+enum class Outcome { Done, TryNamed };
+
+// From a temporary that holds the bytes on disk to the target: the rename, then the close
+// and the folder flush, whose failures can no longer keep the old content.
+WriteResult PutInPlace(Temporary& temporary, const Target& target, bool placed,
+                       const WriteFaults& faults) {
+  if (!placed) {
+    if (Step(faults, WriteStep::Rename,
+             [&] { return ::rename(temporary.name().c_str(), target.path.c_str()); }) != 0) {
+      return WriteResult::RenameFailed;
+    }
+  }
+  temporary.Release();
+  const bool closed = Step(faults, WriteStep::Close, [&] { return temporary.Close(); }) == 0;
+  if (!SyncFolder(target.folder, faults) || !closed) return WriteResult::NotSurelyOnDisk;
+  return WriteResult::Ok;
+}
+
+// The bytes into the open temporary and onto the disk.
+WriteResult Fill(const Temporary& temporary, const Target& target, std::string_view bytes,
+                 const WriteFaults& faults) {
+  if (!KeepMode(temporary.fd(), target.mode, faults)) return WriteResult::ModeNotKept;
+  if (!WriteAll(temporary.fd(), bytes, faults)) return WriteResult::WriteFailed;
+  if (Step(faults, WriteStep::Sync, [&] { return ::fsync(temporary.fd()); }) != 0) {
+    return WriteResult::SyncFailed;
+  }
+  return WriteResult::Ok;
+}
+
+// An unnamed temporary has no name a crash could leave behind until its bytes are on disk;
+// a new target gets it straight as its name, an existing one through a named step.
+std::pair<Outcome, WriteResult> WriteUnnamed(const Target& target, std::string_view bytes,
+                                             const WriteFaults& faults) {
+  const int fd = Step(faults, WriteStep::CreateTemporary, [&] {
+    return ::open(target.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  });
+  if (fd < 0) {
+    return {faults.failAt == WriteStep::CreateTemporary ? Outcome::Done : Outcome::TryNamed,
+            WriteResult::CannotCreateTemporary};
+  }
+  Temporary temporary;
+  temporary.Adopt(fd, "");
+  ::flock(fd, LOCK_EX);  // before it has a name the stale-file sweep could see
+  if (WriteResult r = Fill(temporary, target, bytes, faults); r != WriteResult::Ok) {
+    return {Outcome::Done, r};
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const auto link = [&](const std::string& name) {
+    return Step(faults, WriteStep::Link, [&] {
+             return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+           }) == 0;
+  };
+  bool placed = false;
+  if (!TargetExists(target.path)) {
+    placed = link(target.path.string());
+    if (!placed && errno != EEXIST) return {Outcome::TryNamed, WriteResult::RenameFailed};
+  }
+  if (!placed) {
+    auto name = WithFreshName(target, link);
+    if (!name) return {Outcome::TryNamed, WriteResult::RenameFailed};
+    temporary.Named(std::move(*name));
+  }
+  return {Outcome::Done, PutInPlace(temporary, target, placed, faults)};
+}
+
+WriteResult WriteNamed(const Target& target, std::string_view bytes, const WriteFaults& faults) {
+  Temporary temporary;
+  auto name = WithFreshName(target, [&](const std::string& candidate) {
+    const int fd = Step(faults, WriteStep::CreateTemporary, [&] {
+      return ::open(candidate.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    });
+    if (fd < 0) return false;
+    temporary.Adopt(fd, candidate);
+    return true;
+  });
+  if (!name) return WriteResult::CannotCreateTemporary;
+  ::flock(temporary.fd(), LOCK_EX);
+  if (WriteResult r = Fill(temporary, target, bytes, faults); r != WriteResult::Ok) return r;
+  return PutInPlace(temporary, target, false, faults);
+}
+
+}  // namespace
+
+WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                const WriteFaults& faults) {
+  const std::optional<fs::path> followed = FollowLinks(path);
+  if (!followed) return WriteResult::CannotCreateTemporary;
+  Target target;
+  target.path = *followed;
+  target.folder = target.path.parent_path();
+  if (target.folder.empty()) target.folder = ".";
+  long nameMax = ::pathconf(target.folder.c_str(), _PC_NAME_MAX);
+  if (nameMax <= 0) nameMax = kDefaultNameMax;
+  target.stem = TemporaryStem(target.path.filename().string(), nameMax);
+  target.mode = TargetMode(target.path);
+
+  RemoveStaleTemporaries(target.folder, target.stem);
+  if (!faults.namedTemporary) {
+    auto [outcome, result] = WriteUnnamed(target, bytes, faults);
+    if (outcome == Outcome::Done) return result;
+  }
+  // A fault asked for at Link has been met; the named write must not meet it again.
+  WriteFaults rest = faults;
+  if (rest.failAt == WriteStep::Link) rest.failAt.reset();
+  return WriteNamed(target, bytes, rest);
+}
+
+}  // namespace quelmar
