@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace quelmar {
 
@@ -29,8 +30,15 @@ struct BodyReadResult {
     WrongVersion,  // versionText holds the version text found
     Damaged,       // the body ends early or holds an impossible length, code or index
   };
+  BodyReadResult(Status status = Status::Ok, std::string versionText = {})
+      : status(status), versionText(std::move(versionText)) {}
+
   Status status = Status::Ok;
   std::string versionText;  // UTF-8, at most 16 characters
+  // A file that embeds bodies of other kinds (a hero file with its race and class) names the
+  // body whose version was wrong by the extension of that body's own files ("race", "class"),
+  // so the user reads that body's message; empty when the version of the file itself was wrong.
+  std::string_view embeddedExtension;
 
   bool ok() const { return status == Status::Ok; }
 };

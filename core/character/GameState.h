@@ -13,6 +13,10 @@ namespace quelmar {
 
 struct GameState {
   Hero hero;
+  // The custom race and class as the hero was made with them or opened with them: a hero file
+  // embeds these, so saving needs neither the files nor the slots as they are now.
+  RaceRules heroRace;
+  ClassRules heroClass;
   RaceTable races;
   std::string raceFilePath;
   ClassTable classes;

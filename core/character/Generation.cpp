@@ -243,6 +243,8 @@ void GenerateLevelOneHero(GameState& state, const LevelOneChoices& choices) {
   hero.customSpecializations = state.classes.custom().specializationNames;
   hero.customHasMagic = state.classes.custom().hasMagicEnergy;
   hero.customMagicBySpecialization = state.classes.custom().magicBySpecialization;
+  state.heroRace = state.races.custom();
+  state.heroClass = state.classes.custom();
 
   hero.attributes = choices.attributes.attributes;
   if (IsAlignmentIndex(choices.attributes.alignmentIndex)) {
