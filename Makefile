@@ -1,10 +1,12 @@
 # Thin wrapper around CMake: `make run` and `make test` are the two commands of the README.
 BUILD ?= build
+# Options of the benchmark program, e.g. BENCH_ARGS=--benchmark_filter=rules.
+BENCH_ARGS ?=
 # Extra CMake options, e.g. CMAKE_ARGS=-DQUELMAR_WERROR=ON (as CI builds).
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
@@ -23,6 +25,9 @@ run: build
 
 test: build
 	@bash scripts/test.sh $(BUILD)
+
+bench: deps
+	@bash scripts/bench.sh $(BUILD) $(JOBS) $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD)

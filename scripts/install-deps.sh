@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev
-          libgtest-dev xvfb xauth fonts-liberation2)
+          libgtest-dev libbenchmark-dev xvfb xauth fonts-liberation2)
 
 missing=()
 for p in "${packages[@]}"; do

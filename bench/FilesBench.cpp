@@ -1,0 +1,198 @@
+// What the file formats cost: the race and class bodies, the Windows-1250 conversion of a
+// sheet and a large name database.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/text/CharacterSheet.h"
+#include "app/text/NameDatabase.h"
+#include "classes/ClassFile.h"
+#include "core/ByteIO.h"
+#include "core/Cp1250.h"
+#include "core/character/Advancement.h"
+#include "core/character/GameState.h"
+#include "core/character/Generation.h"
+#include "races/RaceFile.h"
+
+namespace quelmar {
+namespace {
+
+std::vector<std::string> BuiltinRaceBodies() {
+  std::vector<std::string> bodies;
+  for (const RaceRules& race : BuiltinRaces()) {
+    ByteWriter writer;
+    WriteRaceBody(writer, race, race.name, kBuiltinRaceNotes);
+    bodies.push_back(writer.bytes());
+  }
+  return bodies;
+}
+
+std::vector<std::string> BuiltinClassBodies() {
+  std::vector<std::string> bodies;
+  for (const ClassRules& rules : BuiltinClasses()) {
+    ByteWriter writer;
+    WriteClassBody(writer, rules, rules.name, kBuiltinClassNotes);
+    bodies.push_back(writer.bytes());
+  }
+  return bodies;
+}
+
+// One iteration writes the bodies of all seven built-in races.
+void WriteBuiltinRaces(benchmark::State& bench) {
+  std::size_t bytes = 0;
+  for (auto _ : bench) {
+    bytes = 0;
+    for (const RaceRules& race : BuiltinRaces()) {
+      ByteWriter writer;
+      WriteRaceBody(writer, race, race.name, kBuiltinRaceNotes);
+      bytes += writer.ok() ? writer.bytes().size() : 0;
+      benchmark::DoNotOptimize(writer.bytes().data());
+    }
+  }
+  if (bytes == 0) bench.SkipWithError("nothing written");
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes));
+}
+BENCHMARK(WriteBuiltinRaces)->Name("files/race_bodies/write_all_builtin");
+
+void ReadBuiltinRaces(benchmark::State& bench) {
+  const std::vector<std::string> bodies = BuiltinRaceBodies();
+  RaceTable table;
+  bool ok = true;
+  for (auto _ : bench) {
+    for (const std::string& body : bodies) {
+      ByteReader reader(body);
+      ok = ReadRaceBody(reader, table.custom()).ok() && ok;
+      benchmark::DoNotOptimize(table.custom());
+    }
+  }
+  if (!ok || table.custom().name != BuiltinRaces().back().name) bench.SkipWithError("unread");
+}
+BENCHMARK(ReadBuiltinRaces)->Name("files/race_bodies/read_all_builtin");
+
+void WriteBuiltinClasses(benchmark::State& bench) {
+  std::size_t bytes = 0;
+  for (auto _ : bench) {
+    bytes = 0;
+    for (const ClassRules& rules : BuiltinClasses()) {
+      ByteWriter writer;
+      WriteClassBody(writer, rules, rules.name, kBuiltinClassNotes);
+      bytes += writer.ok() ? writer.bytes().size() : 0;
+      benchmark::DoNotOptimize(writer.bytes().data());
+    }
+  }
+  if (bytes == 0) bench.SkipWithError("nothing written");
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes));
+}
+BENCHMARK(WriteBuiltinClasses)->Name("files/class_bodies/write_all_builtin");
+
+void ReadBuiltinClasses(benchmark::State& bench) {
+  const std::vector<std::string> bodies = BuiltinClassBodies();
+  ClassTable table;
+  bool ok = true;
+  for (auto _ : bench) {
+    for (const std::string& body : bodies) {
+      ByteReader reader(body);
+      ok = ReadClassBody(reader, table.custom()).ok() && ok;
+      benchmark::DoNotOptimize(table.custom());
+    }
+  }
+  if (!ok || table.custom().name != BuiltinClasses().back().name) bench.SkipWithError("unread");
+}
+BENCHMARK(ReadBuiltinClasses)->Name("files/class_bodies/read_all_builtin");
+
+// The sheet of a level-36 Čarodej, the longest the program shows.
+std::string LongSheet() {
+  GameState state;
+  state.random.Seed(9);
+  LevelOneChoices choices;
+  choices.name = "Ľudovít Šťastný";
+  choices.classIndex = Wizard;
+  choices.attributes =
+      RollAttributes(state.races[0], state.classes[Wizard], false, -1, state.random);
+  GenerateLevelOneHero(state, choices);
+  for (int level = 2; level <= kMaxLevel; ++level) {
+    RaiseHeroLevel(
+        state.hero, state.classes, {}, [] { return 0; }, state.random);
+  }
+  return BuildCharacterSheet(state.hero, state.classes);
+}
+
+void SheetToCp1250(benchmark::State& bench) {
+  const std::string sheet = LongSheet();
+  std::optional<std::string> bytes;
+  for (auto _ : bench) {
+    bytes = Utf8ToCp1250(sheet);
+    benchmark::DoNotOptimize(bytes);
+  }
+  if (!bytes || bytes->empty()) bench.SkipWithError("the sheet has no Windows-1250 form");
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * sheet.size()));
+}
+BENCHMARK(SheetToCp1250)->Name("files/sheet/to_cp1250");
+
+void SheetFromCp1250(benchmark::State& bench) {
+  const std::string sheet = LongSheet();
+  const std::string bytes = Utf8ToCp1250(sheet).value_or("");
+  std::string text;
+  for (auto _ : bench) {
+    text = Cp1250ToUtf8(bytes);
+    benchmark::DoNotOptimize(text);
+  }
+  if (text != sheet) bench.SkipWithError("the sheet did not come back");
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes.size()));
+}
+BENCHMARK(SheetFromCp1250)->Name("files/sheet/from_cp1250");
+
+// 5,000 male names, then 5,000 female ones (Windows-1250, several per line); the female
+// section is the one read, as it lies behind the other.
+constexpr int kNamesPerSection = 5000;
+
+const std::string& LargeNameDatabase() {
+  static const std::string path = [] {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(QUELMAR_BENCH_TMP);
+    fs::create_directories(folder);
+    const fs::path file = folder / "large.name";
+    std::ofstream out(file, std::ios::binary);
+    for (const char* tag : {"%MUZ", "%ZENA"}) {
+      out << tag << "\r\n";
+      for (int i = 0; i < kNamesPerSection; ++i) {
+        // 0x8A is "Š", 0xE1 "á".
+        out << "\x8A"
+            << "t\xE1"
+            << "stka" << i << (i % 8 == 7 ? ",\r\n" : ",");
+      }
+      out << "Posledn\xE1\r\n";
+    }
+    return file.string();
+  }();
+  return path;
+}
+
+void CountNamesInLargeDatabase(benchmark::State& bench) {
+  const std::string& path = LargeNameDatabase();
+  NameCount count;
+  for (auto _ : bench) {
+    count = CountNames(path, kNameSeparator, kFemaleNamesTag);
+    benchmark::DoNotOptimize(count);
+  }
+  if (count.count != kNamesPerSection + 1) bench.SkipWithError("wrong count");
+}
+BENCHMARK(CountNamesInLargeDatabase)->Name("files/names_10000/count");
+
+void ReadLastNameInLargeDatabase(benchmark::State& bench) {
+  const std::string& path = LargeNameDatabase();
+  std::optional<std::string> name;
+  for (auto _ : bench) {
+    name = ReadName(path, kNamesPerSection + 1, kNameSeparator, kFemaleNamesTag);
+    benchmark::DoNotOptimize(name);
+  }
+  if (name != "Posledná") bench.SkipWithError("wrong name");
+}
+BENCHMARK(ReadLastNameInLargeDatabase)->Name("files/names_10000/read_last");
+
+}  // namespace
+}  // namespace quelmar

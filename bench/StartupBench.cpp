@@ -1,0 +1,132 @@
+// Start-up of the program against the bare reference window, started alternately: the time to
+// the first mapped main window, the CPU time spent by then and the peak memory, as medians and
+// as ratios to the reference.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BenchOptions.h"
+#include "StartupProbe.h"
+#include "reference/ReferenceShape.h"
+#include "resources/Templates.h"
+#include "toolkit/Template.h"
+
+namespace bench {
+namespace {
+
+int CountCommands(const std::vector<tk::MenuItemTemplate>& items) {
+  int count = 0;
+  for (const auto& item : items) {
+    if (item.kind == tk::MenuItemTemplate::Kind::Command) ++count;
+    count += CountCommands(item.children);
+  }
+  return count;
+}
+
+// What the main window is made of, counted as the reference counts it.
+WindowShape MainWindowShape() {
+  using tk::ControlKind;
+  const tk::DialogTemplate& t = quelmar::resources::MainDialogTemplate();
+  WindowShape shape;
+  for (const auto& c : t.controls) {
+    switch (c.kind) {
+      case ControlKind::PushButton:
+      case ControlKind::DefPushButton:
+        ++shape.pushButtons;
+        break;
+      case ControlKind::RadioButton:
+        ++shape.radioButtons;
+        break;
+      case ControlKind::CheckBox:
+        ++shape.checkBoxes;
+        break;
+      case ControlKind::DropDownList:
+        ++shape.dropDownLists;
+        break;
+      case ControlKind::Edit:
+      case ControlKind::DigitsEdit:
+        ++shape.edits;
+        break;
+      case ControlKind::ReadOnlyMultiLineEdit:
+      case ControlKind::MultiLineEdit:
+        ++shape.multiLineEdits;
+        break;
+      case ControlKind::GroupBox:
+        ++shape.groupBoxes;
+        break;
+      case ControlKind::StaticText:
+        ++shape.staticTexts;
+        break;
+    }
+  }
+  shape.menuTitles = t.menu ? static_cast<int>(t.menu->items.size()) : 0;
+  shape.menuCommands = t.menu ? CountCommands(t.menu->items) : 0;
+  return shape;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Series {
+  std::vector<double> wall, cpu, peak;
+  void Add(const StartupSample& s) {
+    wall.push_back(s.wallMs);
+    cpu.push_back(s.cpuMs);
+    peak.push_back(s.peakMiB);
+  }
+};
+
+void StartupAgainstBare(benchmark::State& bench) {
+  if (MainWindowShape() != kReferenceShape) {
+    bench.SkipWithError("the reference window no longer has the main window's controls");
+    return;
+  }
+  const std::string programs[2] = {QUELMAR_PROGRAM, QUELMAR_BARE_REFERENCE};
+  Series series[2];
+  std::string error;
+  for (auto _ : bench) {
+    // One start of each first, untimed, so both find their libraries in the page cache.
+    for (int run = -1; run < Options().startupRuns; ++run) {
+      // Alternating, and which goes first alternates too.
+      for (int k = 0; k < 2; ++k) {
+        const int which = (run + k) % 2 == 0 ? 0 : 1;
+        auto sample = MeasureStartup(programs[which], QUELMAR_SOURCE_DIR, error);
+        if (!sample) {
+          bench.SkipWithError(error.c_str());
+          return;
+        }
+        if (run >= 0) series[which].Add(*sample);
+      }
+    }
+    bench.SetIterationTime(Median(series[0].wall) / 1e3);
+  }
+  const Series& ours = series[0];
+  const Series& bare = series[1];
+  auto& c = bench.counters;
+  c["wall_ratio"] = Median(ours.wall) / Median(bare.wall);
+  c["cpu_ratio"] = Median(ours.cpu) / Median(bare.cpu);
+  c["memory_ratio"] = Median(ours.peak) / Median(bare.peak);
+  c["bare_wall_ms"] = Median(bare.wall);
+  c["cpu_ms"] = Median(ours.cpu);
+  c["bare_cpu_ms"] = Median(bare.cpu);
+  c["peak_MiB"] = Median(ours.peak);
+  c["bare_peak_MiB"] = Median(bare.peak);
+  c["runs"] = static_cast<double>(ours.wall.size());
+}
+
+}  // namespace
+
+void RegisterStartupBenchmark() {
+  benchmark::RegisterBenchmark("window/real/startup_vs_bare", StartupAgainstBare)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace bench

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release mode (in <build>/release) and runs them: one table on the
+# terminal and the same figures as JSON in <build>/bench.json. They always run on a virtual
+# display, so the real-window figures do not depend on the desktop.
+#   scripts/bench.sh <build> <jobs> [benchmark options, e.g. --benchmark_filter=rules]
+set -euo pipefail
+build="$1"
+jobs="$2"
+shift 2
+release="$build/release"
+cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DQUELMAR_BENCH=ON -DQUELMAR_TESTS=OFF >/dev/null
+cmake --build "$release" -j "$jobs" --target quelmar_bench >/dev/null
+exec xvfb-run -a -s "-screen 0 1600x1000x24" "$release/bench/quelmar_bench" \
+  --benchmark_out="$build/bench.json" --benchmark_out_format=json "$@"
