@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <chrono>
@@ -13,6 +15,7 @@
 #include "app/MainDialog.h"
 #include "core/character/GameState.h"
 #include "resources/ResourceIds.h"
+#include "toolkit/wx/DialogWindow.h"
 #include "toolkit/wx/WxBackend.h"
 
 // Last: Xlib's macros (None, Status) would clash with the names above.
@@ -35,6 +38,14 @@ void Settle(std::chrono::milliseconds period) {
   }
 }
 
+// The widget of a control of the dialog while its window is on screen, else null.
+wxWindow* Widget(const tk::wx::WxBackend& backend, const tk::Dialog& dialog, int id) {
+  for (const tk::wx::DialogWindow* window : backend.OnScreen().dialogs) {
+    if (&window->dialog() == &dialog) return window->WidgetAt(dialog.IndexOf(id));
+  }
+  return nullptr;
+}
+
 // Set by every drawing of the sheet edit that shows some text.
 struct SheetDrawn {
   GtkTextBuffer* buffer = nullptr;
@@ -49,8 +60,8 @@ struct SheetDrawn {
 void ClickGenerate(benchmark::State& bench, tk::wx::WxBackend& backend,
                    quelmar::MainDialog& dialog) {
   Display* display = XOpenDisplay(nullptr);
-  auto* sheet = static_cast<wxTextCtrl*>(backend.ControlWindow(dialog, m::SheetEdit));
-  wxWindow* button = backend.ControlWindow(dialog, m::GenerateButton);
+  auto* sheet = static_cast<wxTextCtrl*>(Widget(backend, dialog, m::SheetEdit));
+  wxWindow* button = Widget(backend, dialog, m::GenerateButton);
   if (!display || !sheet || !button) {
     bench.SkipWithError("no main window on the display");
     if (display) XCloseDisplay(display);
@@ -100,13 +111,18 @@ void GenerateClickInRealWindow(benchmark::State& bench) {
   quelmar::GameState state;
   quelmar::MainDialog dialog(state, 5u);
   bool ran = false;
-  backend.onShown = [&](tk::Dialog& shown) {
-    if (&shown != &dialog || ran) return;
+  // Once the main window is on the display, the clicks run inside its event loop.
+  wxTimer shown;
+  shown.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    wxWindow* sheet = Widget(backend, dialog, m::SheetEdit);
+    if (ran || !sheet || !gtk_widget_get_mapped(sheet->GetHandle())) return;
     ran = true;
+    shown.Stop();
     Settle(std::chrono::milliseconds(300));
     ClickGenerate(bench, backend, dialog);
     dialog.EndDialog(tk::IDCANCEL);
-  };
+  });
+  shown.Start(20);
   dialog.DoModal();
   if (!ran) bench.SkipWithError("the main window never showed");
 }
