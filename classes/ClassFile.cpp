@@ -9,11 +9,23 @@ namespace {
 constexpr int kDieCodeK6 = 0;
 constexpr int kDieCodeK10 = 1;
 
-// Codes of a hand-made file may sit at the ends of the integer range; the shift wraps there
-// instead of overflowing.
+// A hand-built record may hold values at the ends of the integer range; the shift to a code
+// wraps there instead of overflowing.
 int Shifted(std::int32_t code, int by) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(code) +
                                    static_cast<std::uint32_t>(by));
+}
+
+namespace envelope = class_envelope;
+
+// A value stored as a code `by` below it, checked once it is a value.
+int ReadShifted(ByteReader& reader, int by, FieldBounds bounds) {
+  const std::int64_t value = std::int64_t{reader.Int32()} + by;
+  if (!bounds.Holds(value)) {
+    reader.Fail();
+    return 0;
+  }
+  return static_cast<int>(value);
 }
 
 bool IsAttribute(std::int32_t index) {
@@ -32,7 +44,7 @@ int ReadAttribute(ByteReader& reader) {
 
 void ReadTable(ByteReader& reader, MagicTable& table) {
   for (MagicRow& row : table) {
-    for (int& value : row) value = reader.Int32();
+    for (int& value : row) value = reader.Int32(envelope::kMagicEnergy);
   }
 }
 
@@ -43,21 +55,21 @@ void WriteTable(ByteWriter& writer, const MagicTable& table) {
 }
 
 void ReadFields(ByteReader& reader, ClassRules& rules) {
-  rules.name = reader.Text();
-  rules.specializationNames[0] = reader.Text();
-  rules.specializationNames[1] = reader.Text();
-  rules.hitPointAddend = Shifted(reader.Int32(), -5);
+  rules.name = reader.Text(envelope::kNameBytes);
+  rules.specializationNames[0] = reader.Text(envelope::kNameBytes);
+  rules.specializationNames[1] = reader.Text(envelope::kNameBytes);
+  rules.hitPointAddend = ReadShifted(reader, -5, envelope::kHitPointAddend);
   rules.hitDieSides = reader.Int32() != kDieCodeK6 ? 10 : 6;
-  rules.fixedHitPointGain = Shifted(reader.Int32(), 1);
+  rules.fixedHitPointGain = ReadShifted(reader, 1, envelope::kFixedHitPointGain);
 
   // The bounds are stored as positions in the editor's lists, one below the value.
   for (int& attribute : rules.mainAttributes) {
     attribute = ReadAttribute(reader);
-    rules.attributeMax[attribute] = Shifted(reader.Int32(), 1);
-    rules.attributeMin[attribute] = Shifted(reader.Int32(), 1);
+    rules.attributeMax[attribute] = ReadShifted(reader, 1, envelope::kAttributeBound);
+    rules.attributeMin[attribute] = ReadShifted(reader, 1, envelope::kAttributeBound);
   }
 
-  for (int& value : rules.experience) value = reader.Int32();
+  for (int& value : rules.experience) value = reader.Int32(envelope::kExperience);
 
   rules.hasMagicEnergy = reader.Int32();
   if (rules.hasMagicEnergy != 0) {
@@ -66,12 +78,12 @@ void ReadFields(ByteReader& reader, ClassRules& rules) {
     if (rules.magicBySpecialization != 0) ReadTable(reader, rules.magicEnergyTable[1]);
     // Unlike the main-attribute bounds, the row bounds are attribute values as they stand.
     for (int row = 0; row < kMagicRows; ++row) {
-      rules.magicRangeMin[row] = reader.Int32();
-      rules.magicRangeMax[row] = reader.Int32();
+      rules.magicRangeMin[row] = reader.Int32(envelope::kMagicRangeBound);
+      rules.magicRangeMax[row] = reader.Int32(envelope::kMagicRangeBound);
     }
     rules.magicAttribute = ReadAttribute(reader);
   }
-  rules.notes = reader.Text();
+  rules.notes = reader.Text(envelope::kNotesBytes);
 }
 
 // A slot holds only indices a reader accepted; the guard keeps a hand-built record harmless.
@@ -100,9 +112,9 @@ ClassReadResult ReadClassBody(ByteReader& reader, ClassRules& slot) {
 void WriteClassBody(ByteWriter& writer, const ClassRules& rules, std::string_view name,
                     std::string_view notes) {
   writer.VersionField();
-  writer.Text(name);
-  writer.Text(rules.specializationNames[0]);
-  writer.Text(rules.specializationNames[1]);
+  writer.Text(name, envelope::kNameBytes);
+  writer.Text(rules.specializationNames[0], envelope::kNameBytes);
+  writer.Text(rules.specializationNames[1], envelope::kNameBytes);
   writer.Int32(Shifted(rules.hitPointAddend, 5));
   writer.Int32(rules.hitDieSides == 10 ? kDieCodeK10 : kDieCodeK6);
   writer.Int32(Shifted(rules.fixedHitPointGain, -1));
@@ -124,7 +136,7 @@ void WriteClassBody(ByteWriter& writer, const ClassRules& rules, std::string_vie
     }
     writer.Int32(rules.magicAttribute);
   }
-  writer.Text(notes);
+  writer.Text(notes, envelope::kNotesBytes);
 }
 
 std::variant<std::string, ClassWriteError> ExtractClass(const ClassTable& table, int slot,
@@ -132,7 +144,7 @@ std::variant<std::string, ClassWriteError> ExtractClass(const ClassTable& table,
   const ClassRules& rules = table[slot];
   ByteWriter writer;
   WriteClassBody(writer, rules, name, slot == kCustomClassSlot ? rules.notes : kBuiltinClassNotes);
-  if (!writer.ok()) return ClassWriteError{*writer.failedText()};
+  if (!writer.ok()) return *writer.failure();
   return writer.bytes();
 }
 

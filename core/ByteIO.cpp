@@ -1,5 +1,6 @@
 #include "core/ByteIO.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/Cp1250.h"
@@ -12,11 +13,12 @@ void ByteWriter::Int32(std::int32_t value) {
   for (int shift = 0; shift < 32; shift += 8) bytes_ += static_cast<char>((bits >> shift) & 0xFF);
 }
 
-void ByteWriter::Text(std::string_view text) {
+void ByteWriter::Text(std::string_view text, std::size_t maxBytes) {
   std::optional<std::string> encoded = Utf8ToCp1250(text);
-  if (!encoded ||
-      encoded->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-    if (!failedText_) failedText_ = std::string(text);
+  const std::size_t limit =
+      std::min(maxBytes, static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
+  if (!encoded || encoded->size() > limit) {
+    if (!failure_) failure_ = UnencodableText{std::string(text), encoded.has_value()};
     return;
   }
   Int32(static_cast<std::int32_t>(encoded->size()));
@@ -47,10 +49,22 @@ std::int32_t ByteReader::Int32() {
   return static_cast<std::int32_t>(bits);
 }
 
-std::string ByteReader::Text() {
+std::int32_t ByteReader::Int32(FieldBounds bounds) {
+  const std::size_t start = position_;
+  const std::int32_t value = Int32();
+  if (!ok_ || !bounds.Holds(value)) {
+    ok_ = false;
+    position_ = start;
+    return 0;
+  }
+  return value;
+}
+
+std::string ByteReader::Text(std::size_t maxBytes) {
   const std::size_t start = position_;
   const std::int32_t length = Int32();
-  if (!ok_ || length < 0 || static_cast<std::size_t>(length) > remaining()) {
+  if (!ok_ || length < 0 || static_cast<std::size_t>(length) > remaining() ||
+      static_cast<std::size_t>(length) > maxBytes) {
     ok_ = false;
     position_ = start;
     return {};

@@ -15,6 +15,8 @@
 namespace quelmar {
 
 inline constexpr std::size_t kVersionFieldSize = 16;
+// The longest text any field may hold, in bytes; fields of names allow far less.
+inline constexpr std::size_t kMaxTextBytes = std::size_t{1} << 20;
 
 // A version field as read.
 struct VersionInfo {
@@ -43,29 +45,42 @@ struct BodyReadResult {
   bool ok() const { return status == Status::Ok; }
 };
 
-// A text that has no Windows-1250 form, so no file can hold it; no bytes exist then.
+// A text that no file can hold: it has no Windows-1250 form, or it is longer than its field
+// allows (tooLong). No bytes exist then.
 struct UnencodableText {
   std::string text;  // UTF-8, as given
+  bool tooLong = false;
+};
+
+// The values a field of a file may hold, both ends included.
+struct FieldBounds {
+  std::int32_t min;
+  std::int32_t max;
+  constexpr bool Holds(std::int64_t value) const { return min <= value && value <= max; }
 };
 
 class ByteWriter {
  public:
   void Int32(std::int32_t value);
-  // Takes UTF-8. A text without a Windows-1250 form writes nothing and makes the writer fail;
-  // the caller is then expected to write no file at all.
-  void Text(std::string_view text);
+  // Takes UTF-8. A text without a Windows-1250 form, or one whose form is longer than
+  // maxBytes, writes nothing and makes the writer fail; the caller is then expected to write no
+  // file at all.
+  void Text(std::string_view text, std::size_t maxBytes = kMaxTextBytes);
   void VersionField();
   // Bytes copied unchanged, such as a version field carried over from another file.
   void Raw(std::string_view bytes);
 
-  bool ok() const { return !failedText_.has_value(); }
-  // The first text that could not be converted.
-  const std::optional<std::string>& failedText() const { return failedText_; }
+  bool ok() const { return !failure_.has_value(); }
+  // The first text that could not be written, and why.
+  const std::optional<UnencodableText>& failure() const { return failure_; }
+  std::optional<std::string> failedText() const {
+    return failure_ ? std::optional<std::string>(failure_->text) : std::nullopt;
+  }
   const std::string& bytes() const { return bytes_; }
 
  private:
   std::string bytes_;
-  std::optional<std::string> failedText_;
+  std::optional<UnencodableText> failure_;
 };
 
 // Reads fields from the whole input in order. The first failure (the input ends, a negative
@@ -83,7 +98,10 @@ class ByteReader {
   = delete;
 
   std::int32_t Int32();
-  std::string Text();  // UTF-8
+  // A value outside `bounds` fails the reader like a short read.
+  std::int32_t Int32(FieldBounds bounds);
+  // UTF-8. A stored length above maxBytes fails the reader before any byte is taken.
+  std::string Text(std::size_t maxBytes = kMaxTextBytes);
   VersionInfo VersionField();
 
   // Lets a parser reject a value it has read (an index out of range, say) the same way.

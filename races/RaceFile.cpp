@@ -9,19 +9,23 @@ namespace {
 
 enum PerceptionBonusKind : int { Objects = 0, Mechanisms = 1, NoBonus = 2 };
 
+namespace envelope = race_envelope;
+
 void ReadFields(ByteReader& reader, RaceRules& race) {
-  race.name = reader.Text();
+  race.name = reader.Text(envelope::kNameBytes);
   for (const int a : kFileAttributeOrder) {
-    race.attributeMin[a] = reader.Int32();
-    race.attributeMax[a] = reader.Int32();
+    race.attributeMin[a] = reader.Int32(envelope::kAttributeBound);
+    race.attributeMax[a] = reader.Int32(envelope::kAttributeBound);
   }
-  for (const int a : kFileAttributeOrder) race.attributeCorrection[a] = reader.Int32();
-  race.baseMovement = reader.Int32();
-  for (int& code : race.alignmentByRoll) code = reader.Int32();
-  race.heightMin = reader.Int32();
-  race.heightMax = reader.Int32();
-  race.weightMin = reader.Int32();
-  race.weightMax = reader.Int32();
+  for (const int a : kFileAttributeOrder) {
+    race.attributeCorrection[a] = reader.Int32(envelope::kCorrection);
+  }
+  race.baseMovement = reader.Int32(envelope::kMovement);
+  for (int& code : race.alignmentByRoll) code = reader.Int32(envelope::kAlignmentCode);
+  race.heightMin = reader.Int32(envelope::kHeight);
+  race.heightMax = reader.Int32(envelope::kHeight);
+  race.weightMin = reader.Int32(envelope::kWeight);
+  race.weightMax = reader.Int32(envelope::kWeight);
 
   // An unknown code keeps what the slot had, so a race without a size shows the last one.
   const std::int32_t sizeCode = reader.Int32();
@@ -31,11 +35,11 @@ void ReadFields(ByteReader& reader, RaceRules& race) {
 
   switch (reader.Int32()) {
     case Objects:
-      race.perceptionBonusObjects = reader.Int32();
+      race.perceptionBonusObjects = reader.Int32(envelope::kPerceptionBonus);
       race.perceptionBonusMechanisms = 0;
       break;
     case Mechanisms:
-      race.perceptionBonusMechanisms = reader.Int32();
+      race.perceptionBonusMechanisms = reader.Int32(envelope::kPerceptionBonus);
       race.perceptionBonusObjects = 0;
       break;
     default:
@@ -44,7 +48,7 @@ void ReadFields(ByteReader& reader, RaceRules& race) {
       break;
   }
 
-  race.notes = reader.Text();
+  race.notes = reader.Text(envelope::kNotesBytes);
 }
 
 int SizeCode(const std::string& sizeClass) {
@@ -71,7 +75,7 @@ RaceReadResult ReadRaceBody(ByteReader& reader, RaceRules& slot) {
 void WriteRaceBody(ByteWriter& writer, const RaceRules& race, std::string_view name,
                    std::string_view notes) {
   writer.VersionField();
-  writer.Text(name);
+  writer.Text(name, envelope::kNameBytes);
   for (const int a : kFileAttributeOrder) {
     writer.Int32(race.attributeMin[a]);
     writer.Int32(race.attributeMax[a]);
@@ -93,7 +97,7 @@ void WriteRaceBody(ByteWriter& writer, const RaceRules& race, std::string_view n
   } else {
     writer.Int32(NoBonus);
   }
-  writer.Text(notes);
+  writer.Text(notes, envelope::kNotesBytes);
 }
 
 std::variant<std::string, RaceWriteError> ExtractRace(const RaceTable& table, int slot,
@@ -101,7 +105,7 @@ std::variant<std::string, RaceWriteError> ExtractRace(const RaceTable& table, in
   const RaceRules& race = table[slot];
   ByteWriter writer;
   WriteRaceBody(writer, race, name, slot == kCustomRaceSlot ? race.notes : kBuiltinRaceNotes);
-  if (!writer.ok()) return RaceWriteError{*writer.failedText()};
+  if (!writer.ok()) return *writer.failure();
   return writer.bytes();
 }
 

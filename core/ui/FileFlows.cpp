@@ -27,6 +27,18 @@ std::string UnencodableTextMessage(const std::string& text) {
          "\" obsahuje znaky, ktoré sa do súboru nedajú uložiť. Súbor sa nezapísal.";
 }
 
+std::string UnencodableTextMessage(const UnencodableText& error) {
+  if (!error.tooLong) return UnencodableTextMessage(error.text);
+  // The first 40 characters; the text is UTF-8, so only lead bytes count.
+  constexpr int kShown = 40;
+  std::size_t cut = 0;
+  for (int shown = 0; cut < error.text.size(); ++cut) {
+    if ((static_cast<unsigned char>(error.text[cut]) & 0xC0) != 0x80 && shown++ == kShown) break;
+  }
+  return "Text \"" + error.text.substr(0, cut) +
+         "...\" je príliš dlhý, do súboru sa nedá uložiť. Súbor sa nezapísal.";
+}
+
 std::string WriteFailedMessage(const std::string& path) {
   return "Súbor \"" + path + "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený.";
 }
@@ -60,7 +72,7 @@ bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
   if (!path) return false;
   auto bytes = produce();
   if (auto* error = std::get_if<UnencodableText>(&bytes)) {
-    ShowError(UnencodableTextMessage(error->text));
+    ShowError(UnencodableTextMessage(*error));
     return false;
   }
   switch (WriteFileAtomically(*path, std::get<std::string>(bytes), faults)) {

@@ -29,6 +29,8 @@ void ShowError(const std::string& text);
 
 std::string DamagedFileMessage(const std::string& path, std::string_view what);
 std::string UnencodableTextMessage(const std::string& text);
+// The message for either reason a text cannot be written; a long text is shown by its start.
+std::string UnencodableTextMessage(const UnencodableText& error);
 std::string WriteFailedMessage(const std::string& path);
 // The new content took the old one's place, but the disk did not confirm it.
 std::string NotSurelyOnDiskMessage(const std::string& path);

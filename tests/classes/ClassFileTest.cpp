@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <variant>
@@ -209,6 +210,124 @@ TEST(ClassFileTest, ImpossibleLengthsAndAttributeIndicesAreDamaged) {
     ByteReader reader(bytes);
     EXPECT_EQ(ReadClassBody(reader, slot).status, Status::Damaged);
     EXPECT_EQ(slot, BuiltinClasses()[Ranger]);
+  }
+}
+
+// Every bounded field at each end of class_envelope, in the record's values (the file holds
+// some as codes): just inside loads and lands in the slot, just outside is damaged and leaves
+// the slot.
+TEST(ClassFileTest, EveryValueIsLoadedJustInsideTheEnvelopeAndRefusedJustOutside) {
+  namespace e = class_envelope;
+  const std::string valid = TwoTableFile();
+  constexpr std::size_t kExperience = kTwoTableSecondMain + 12;
+  constexpr std::size_t kFirstTable = kExperience + 4 * kMaxLevel + 8;
+  constexpr std::size_t kSecondTable = kFirstTable + 4 * kMagicRows * kMaxLevel;
+  constexpr std::size_t kRowBounds = kSecondTable + 4 * kMagicRows * kMaxLevel;
+  const struct {
+    const char* what;
+    std::size_t offset;
+    int codeBelowValue;  // the file stores value − this
+    FieldBounds bounds;
+    std::function<int(const ClassRules&)> read;
+  } cases[] = {
+      {"addend", kTwoTableAddendCode, -5, e::kHitPointAddend,
+       [](const ClassRules& r) { return r.hitPointAddend; }},
+      {"fixed gain", kTwoTableAddendCode + 8, 1, e::kFixedHitPointGain,
+       [](const ClassRules& r) { return r.fixedHitPointGain; }},
+      {"first main maximum", kTwoTableFirstMain + 4, 1, e::kAttributeBound,
+       [](const ClassRules& r) { return r.attributeMax[Charisma]; }},
+      {"second main minimum", kTwoTableSecondMain + 8, 1, e::kAttributeBound,
+       [](const ClassRules& r) { return r.attributeMin[Dexterity]; }},
+      {"experience of level 1", kExperience, 0, e::kExperience,
+       [](const ClassRules& r) { return r.experience[0]; }},
+      {"experience of level 36", kExperience + 4 * 35, 0, e::kExperience,
+       [](const ClassRules& r) { return r.experience[35]; }},
+      {"first table, row 0 level 1", kFirstTable, 0, e::kMagicEnergy,
+       [](const ClassRules& r) { return r.magicEnergyTable[0][0][0]; }},
+      {"second table, row 6 level 36", kRowBounds - 4, 0, e::kMagicEnergy,
+       [](const ClassRules& r) { return r.magicEnergyTable[1][6][35]; }},
+      {"row 0 lower bound", kRowBounds, 0, e::kMagicRangeBound,
+       [](const ClassRules& r) { return r.magicRangeMin[0]; }},
+      {"row 6 upper bound", kRowBounds + 52, 0, e::kMagicRangeBound,
+       [](const ClassRules& r) { return r.magicRangeMax[6]; }},
+  };
+  for (const auto& c : cases) {
+    const std::int64_t values[] = {c.bounds.min, c.bounds.max, std::int64_t{c.bounds.min} - 1,
+                                   std::int64_t{c.bounds.max} + 1};
+    for (const std::int64_t value : values) {
+      const std::int64_t code = value - c.codeBelowValue;
+      if (code < INT32_MIN || code > INT32_MAX) continue;  // no file can hold it anyway
+      SCOPED_TRACE(testing::Message() << c.what << " " << value);
+      std::string bytes = valid;
+      PutInt(bytes, c.offset, static_cast<std::int32_t>(code));
+      ClassRules slot = BuiltinClasses()[Ranger];
+      ByteReader reader(bytes);
+      const ClassReadResult result = ReadClassBody(reader, slot);
+      if (c.bounds.Holds(value)) {
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(c.read(slot), value);
+      } else {
+        EXPECT_EQ(result.status, Status::Damaged);
+        EXPECT_EQ(slot, BuiltinClasses()[Ranger]);
+      }
+    }
+  }
+}
+
+// A code whose top bit is set would have wrapped into a plausible value before.
+TEST(ClassFileTest, CodesAtTheIntegerEndsAreDamaged) {
+  for (const std::size_t offset :
+       {kTwoTableAddendCode, kTwoTableAddendCode + 8, kTwoTableFirstMain + 4}) {
+    for (const std::int32_t code : {INT32_MIN, INT32_MAX}) {
+      std::string bytes = TwoTableFile();
+      PutInt(bytes, offset, code);
+      ClassRules slot;
+      ByteReader reader(bytes);
+      EXPECT_EQ(ReadClassBody(reader, slot).status, Status::Damaged) << offset << " " << code;
+    }
+  }
+}
+
+TEST(ClassFileTest, TextsLongerThanTheEnvelopeAreRefusedByReaderAndWriter) {
+  const std::size_t nameLimit = class_envelope::kNameBytes;
+  const std::size_t notesLimit = class_envelope::kNotesBytes;
+  const struct {
+    const char* what;
+    std::size_t limit;
+    std::function<void(ClassRules&, const std::string&)> put;
+  } cases[] = {
+      {"name", nameLimit, [](ClassRules& r, const std::string& t) { r.name = t; }},
+      {"second specialization", nameLimit,
+       [](ClassRules& r, const std::string& t) { r.specializationNames[1] = t; }},
+      {"notes", notesLimit, [](ClassRules& r, const std::string& t) { r.notes = t; }},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t length : {c.limit, c.limit + 1}) {
+      SCOPED_TRACE(testing::Message() << c.what << " of " << length << " bytes");
+      const std::string text(length, 'a');
+      ClassTable table;
+      table.custom() = TwoTableClass();
+      c.put(table.custom(), text);
+      const auto written = ExtractClass(table, kCustomClassSlot, table.custom().name);
+      if (length > c.limit) {
+        ASSERT_TRUE(std::holds_alternative<ClassWriteError>(written));
+        EXPECT_TRUE(std::get<ClassWriteError>(written).tooLong);
+        continue;
+      }
+      const std::string& bytes = std::get<std::string>(written);
+      ClassRules slot;
+      ByteReader reader(bytes);
+      ASSERT_TRUE(ReadClassBody(reader, slot).ok());
+      // The same text one byte longer, with a length to match: the reader refuses it.
+      const std::size_t at = bytes.find(text) - 4;
+      std::string longer = bytes;
+      PutInt(longer, at, static_cast<std::int32_t>(length + 1));
+      longer.insert(at + 4, "a");
+      ClassRules untouched = BuiltinClasses()[Wizard];
+      ByteReader again(longer);
+      EXPECT_EQ(ReadClassBody(again, untouched).status, Status::Damaged);
+      EXPECT_EQ(untouched, BuiltinClasses()[Wizard]);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <variant>
@@ -163,6 +164,123 @@ TEST(RaceFileTest, ImpossibleTextLengthsAreDamaged) {
     ByteReader reader(bytes);
     EXPECT_EQ(ReadRaceBody(reader, slot).status, Status::Damaged);
     EXPECT_EQ(slot, EarlierCustomRace());
+  }
+}
+
+// Every bounded field at each end of race_envelope: just inside loads and lands in the slot,
+// just outside is damaged and leaves the slot. Barbar has kind 0, so a perception value is there.
+TEST(RaceFileTest, EveryValueIsLoadedJustInsideTheEnvelopeAndRefusedJustOutside) {
+  namespace e = race_envelope;
+  const std::string valid = Extracted(RaceTable{}, 1, "Barbar");
+  const std::size_t fields = 16 + 4 + 6;  // the first integer after the name
+  const struct {
+    const char* what;
+    int field;  // integers after the name
+    FieldBounds bounds;
+    std::function<int(const RaceRules&)> read;
+  } cases[] = {
+      {"Sila minimum", 0, e::kAttributeBound,
+       [](const RaceRules& r) { return r.attributeMin[Strength]; }},
+      {"Obratnosť maximum", 5, e::kAttributeBound,
+       [](const RaceRules& r) { return r.attributeMax[Dexterity]; }},
+      {"Charizma maximum", 9, e::kAttributeBound,
+       [](const RaceRules& r) { return r.attributeMax[Charisma]; }},
+      {"Sila correction", 10, e::kCorrection,
+       [](const RaceRules& r) { return r.attributeCorrection[Strength]; }},
+      {"Charizma correction", 14, e::kCorrection,
+       [](const RaceRules& r) { return r.attributeCorrection[Charisma]; }},
+      {"movement", 15, e::kMovement, [](const RaceRules& r) { return r.baseMovement; }},
+      {"alignment for 1", 16, e::kAlignmentCode,
+       [](const RaceRules& r) { return r.alignmentByRoll[0]; }},
+      {"alignment for 10", 25, e::kAlignmentCode,
+       [](const RaceRules& r) { return r.alignmentByRoll[9]; }},
+      {"height minimum", 26, e::kHeight, [](const RaceRules& r) { return r.heightMin; }},
+      {"height maximum", 27, e::kHeight, [](const RaceRules& r) { return r.heightMax; }},
+      {"weight minimum", 28, e::kWeight, [](const RaceRules& r) { return r.weightMin; }},
+      {"weight maximum", 29, e::kWeight, [](const RaceRules& r) { return r.weightMax; }},
+      {"perception bonus", 32, e::kPerceptionBonus,
+       [](const RaceRules& r) { return r.perceptionBonusObjects; }},
+  };
+  for (const auto& c : cases) {
+    const std::int64_t values[] = {c.bounds.min, c.bounds.max, std::int64_t{c.bounds.min} - 1,
+                                   std::int64_t{c.bounds.max} + 1};
+    for (const std::int64_t value : values) {
+      SCOPED_TRACE(testing::Message() << c.what << " " << value);
+      const bool inside = c.bounds.Holds(value);
+      std::string bytes = valid;
+      PutInt(bytes, fields + 4 * c.field, static_cast<std::int32_t>(value));
+      RaceRules slot = EarlierCustomRace();
+      ByteReader reader(bytes);
+      const RaceReadResult result = ReadRaceBody(reader, slot);
+      if (inside) {
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(c.read(slot), value);
+      } else {
+        EXPECT_EQ(result.status, Status::Damaged);
+        EXPECT_EQ(slot, EarlierCustomRace());
+      }
+    }
+  }
+}
+
+// What a user may type into a file by hand beyond the editor's lists still loads.
+TEST(RaceFileTest, HandMadeValuesBeyondTheEditorsListsLoad) {
+  RaceTable table;
+  table.custom() = BuiltinRaces()[0];
+  table.custom().baseMovement = 25;
+  table.custom().attributeCorrection[Dexterity] = 9;
+  table.custom().attributeMin[Strength] = 16;  // above its maximum
+  table.custom().attributeMax[Strength] = 6;
+  table.custom().heightMin = 210;
+  table.custom().heightMax = 165;
+  table.custom().sizeClass = std::string(kUnsetSizeClass);  // written as an unknown code
+  const std::string bytes = Extracted(table, kCustomRaceSlot, "Ručná");
+  RaceRules slot;
+  ByteReader reader(bytes);
+  ASSERT_TRUE(ReadRaceBody(reader, slot).ok());
+  RaceRules expected = table.custom();
+  expected.name = "Ručná";
+  EXPECT_EQ(slot, expected);
+}
+
+TEST(RaceFileTest, TextsLongerThanTheEnvelopeAreRefusedByReaderAndWriter) {
+  const struct {
+    const char* what;
+    std::size_t limit;
+    bool isName;
+  } cases[] = {
+      {"name", race_envelope::kNameBytes, true},
+      {"notes", race_envelope::kNotesBytes, false},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t length : {c.limit, c.limit + 1}) {
+      SCOPED_TRACE(testing::Message() << c.what << " of " << length << " bytes");
+      const std::string text(length, 'a');
+      RaceTable table;
+      table.custom() = BuiltinRaces()[2];
+      table.custom().notes = c.isName ? "" : text;
+      const auto written = ExtractRace(table, kCustomRaceSlot, c.isName ? text : "Hobit");
+      const bool fits = length <= c.limit;
+      ASSERT_EQ(std::holds_alternative<std::string>(written), fits);
+      if (!fits) {
+        EXPECT_TRUE(std::get<RaceWriteError>(written).tooLong);
+        continue;
+      }
+      RaceRules slot = EarlierCustomRace();
+      {
+        ByteReader reader(std::get<std::string>(written));
+        ASSERT_TRUE(ReadRaceBody(reader, slot).ok());
+      }
+      // One more byte in the stored text, and a length to match: the reader refuses it.
+      std::string longer = std::get<std::string>(written);
+      const std::size_t at = c.isName ? 16 : longer.size() - length - 4;
+      PutInt(longer, at, static_cast<std::int32_t>(length + 1));
+      longer.insert(at + 4, "a");
+      slot = EarlierCustomRace();
+      ByteReader reader(longer);
+      EXPECT_EQ(ReadRaceBody(reader, slot).status, Status::Damaged);
+      EXPECT_EQ(slot, EarlierCustomRace());
+    }
   }
 }
 

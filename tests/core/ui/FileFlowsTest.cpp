@@ -121,5 +121,17 @@ TEST_F(FileFlowsTest, SavingWritesTheBytesOrTellsWhyNot) {
   EXPECT_FALSE(produced);
 }
 
+TEST_F(FileFlowsTest, ATextTooLongForItsFieldIsToldByItsStart) {
+  const std::string text = "Čarodejník " + std::string(5000, 'x');
+  backend.AnswerFileDialog((folder / "long.class").string());
+  backend.AnswerMessageBox();
+  EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [&] { return UnencodableText{text, true}; }));
+  ASSERT_EQ(backend.messages().size(), 1u);
+  EXPECT_EQ(Describe(backend.messages().back()),
+            ErrorBox("Text \"Čarodejník " + std::string(29, 'x') +
+                     "...\" je príliš dlhý, do súboru sa nedá uložiť. Súbor sa nezapísal."));
+  EXPECT_FALSE(fs::exists(folder / "long.class"));
+}
+
 }  // namespace
 }  // namespace quelmar
