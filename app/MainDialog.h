@@ -3,7 +3,8 @@
 // House rule for a handler: take the controls over, make one call into a lower layer, set the
 // control states, move the members back. No byte layouts and no formulas live here. The
 // handlers live in files by area: MainDialog.cpp (start-up, routing, menu), MainDialogLevels,
-// MainDialogCreation (options, random buttons), MainDialogSelection, MainDialogNames.
+// MainDialogCreation (options, random buttons), MainDialogSelection, MainDialogNames,
+// MainDialogRaceEditor.
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/AboutDialog.h"
 #include "core/character/GameState.h"
 #include "core/ui/EntryDialogs.h"
+#include "races/ui/RaceEditorDialog.h"
 #include "toolkit/Dialog.h"
 
 namespace quelmar {
@@ -54,6 +56,7 @@ class MainDialog : public tk::Dialog {
   void OnRandomGender();
   void OnRandomAll();
 
+  void OpenRaceEditor();
   void OnExportXls();
   void OnAbout();
   void OnExit();
@@ -77,6 +80,7 @@ class MainDialog : public tk::Dialog {
   AttributeEntryDialog attributeEntryDialog;
   SpecializationDialog specializationDialog;
   AboutDialog aboutDialog;
+  RaceEditorDialog raceEditorDialog;
 
   GameState& state() { return state_; }
 

@@ -7,8 +7,6 @@
 namespace quelmar {
 namespace {
 
-enum PerceptionBonusKind : int { Objects = 0, Mechanisms = 1, NoBonus = 2 };
-
 namespace envelope = race_envelope;
 
 void ReadFields(ByteReader& reader, RaceRules& race) {
@@ -34,11 +32,11 @@ void ReadFields(ByteReader& reader, RaceRules& race) {
   }
 
   switch (reader.Int32()) {
-    case Objects:
+    case PerceptionObjects:
       race.perceptionBonusObjects = reader.Int32(envelope::kPerceptionBonus);
       race.perceptionBonusMechanisms = 0;
       break;
-    case Mechanisms:
+    case PerceptionMechanisms:
       race.perceptionBonusMechanisms = reader.Int32(envelope::kPerceptionBonus);
       race.perceptionBonusObjects = 0;
       break;
@@ -89,13 +87,13 @@ void WriteRaceBody(ByteWriter& writer, const RaceRules& race, std::string_view n
   writer.Int32(race.weightMax);
   writer.Int32(SizeCode(race.sizeClass));
   if (race.perceptionBonusObjects != 0) {
-    writer.Int32(Objects);
+    writer.Int32(PerceptionObjects);
     writer.Int32(race.perceptionBonusObjects);
   } else if (race.perceptionBonusMechanisms != 0) {
-    writer.Int32(Mechanisms);
+    writer.Int32(PerceptionMechanisms);
     writer.Int32(race.perceptionBonusMechanisms);
   } else {
-    writer.Int32(NoBonus);
+    writer.Int32(PerceptionNone);
   }
   writer.Text(notes, envelope::kNotesBytes);
 }

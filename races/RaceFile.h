@@ -40,6 +40,13 @@ inline constexpr FieldBounds kPerceptionBonus{-100, 100};
 // Size codes and perception kinds have a meaning for every value (no size, no bonus).
 }  // namespace race_envelope
 
+// What a body stores before its perception bonus; no value follows PerceptionNone.
+enum PerceptionBonusKind : int {
+  PerceptionObjects = 0,
+  PerceptionMechanisms = 1,
+  PerceptionNone = 2,
+};
+
 using RaceReadResult = BodyReadResult;
 
 // Reads a body starting at its version field into `slot` (the custom race). The slot changes

@@ -10,6 +10,7 @@ inline constexpr int kRollEntryDialog = 133;
 inline constexpr int kMainMenu = 144;
 inline constexpr int kAboutDialog = 145;
 inline constexpr int kSpecializationDialog = 151;
+inline constexpr int kRaceEditorDialog = 152;
 
 inline constexpr int kOk = 1;
 inline constexpr int kCancel = 2;
@@ -83,5 +84,27 @@ inline constexpr int AlignmentList = 1057;
 namespace specialization {
 inline constexpr int ChoiceList = 1057;
 }
+
+// Race editor (dialog 152). Five-value groups in Attribute order; alignment rows for d10
+// results 1 to 10.
+namespace raceEditor {
+inline constexpr int NameEdit = 1068;
+inline constexpr int SaveButton = 1069;
+inline constexpr int LoadButton = 1070;
+inline constexpr int MinLists[5] = {1089, 1091, 1090, 1092, 1075};
+inline constexpr int MaxLists[5] = {1076, 1078, 1077, 1079, 1080};
+inline constexpr int CorrectionLists[5] = {1093, 1072, 1071, 1073, 1074};
+inline constexpr int PerceptionKindList = 1081;
+inline constexpr int PerceptionValueList = 1082;
+inline constexpr int SizeList = 1085;
+inline constexpr int MovementList = 1086;
+inline constexpr int AlignmentLists[10] = {1100, 1101, 1102, 1103, 1104,
+                                           1095, 1096, 1097, 1098, 1099};
+inline constexpr int HeightMinEdit = 1105;
+inline constexpr int HeightMaxEdit = 1106;
+inline constexpr int WeightMaxEdit = 1107;
+inline constexpr int WeightMinEdit = 1108;
+inline constexpr int NotesEdit = 1230;
+}  // namespace raceEditor
 
 }  // namespace quelmar::ids

@@ -11,6 +11,7 @@ const tk::DialogTemplate& AboutDialogTemplate();
 const tk::DialogTemplate& RollEntryDialogTemplate();
 const tk::DialogTemplate& AttributeEntryDialogTemplate();
 const tk::DialogTemplate& SpecializationDialogTemplate();
+const tk::DialogTemplate& RaceEditorDialogTemplate();  // RaceEditorTemplate.cpp
 
 // The contact line of the About box.
 inline constexpr const char* kContactLine = "Kontakt: quelmar.example.org";
