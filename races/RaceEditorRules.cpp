@@ -143,7 +143,7 @@ std::variant<std::string, UnencodableText> EditedRaceFile(const RaceEditorFields
   const RaceRules race = RaceFromFields(fields);
   ByteWriter writer;
   WriteRaceBody(writer, race, race.name, race.notes);
-  if (!writer.ok()) return UnencodableText{*writer.failedText()};
+  if (!writer.ok()) return *writer.failure();
   return writer.bytes();
 }
 
