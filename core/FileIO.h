@@ -11,7 +11,28 @@
 
 namespace quelmar {
 
-// None when the file cannot be opened or read.
+// The largest file a reader takes in; far above any race, class, hero or name file.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
+
+// How reading a whole file went.
+struct FileRead {
+  enum class Status {
+    Ok,
+    CannotOpen,      // missing, not allowed, or a read error
+    NotRegularFile,  // a folder, a FIFO, a device or a socket: never opened for reading
+    TooLarge,        // above the limit: only its head was read
+  };
+  Status status = Status::CannotOpen;
+  std::string bytes;  // Ok: the whole file; TooLarge: its first `headBytes` bytes
+};
+
+// Looks at the file before reading it: only a regular file is read, opened without blocking so
+// that a FIFO put in its place cannot hang the program, and one above `maxBytes` is not read
+// past its first `headBytes` bytes, so its version field can still be told.
+FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headBytes = 0,
+                         std::size_t maxBytes = kMaxReadBytes);
+
+// The whole of a regular file of at most kMaxReadBytes; none for anything else.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 enum class WriteResult {

@@ -22,6 +22,10 @@ std::string DamagedFileMessage(const std::string& path, std::string_view what) {
          ". Nič sa nezmenilo.";
 }
 
+std::string NotRegularFileMessage(const std::string& path) {
+  return "\"" + path + "\" nie je súbor, ale priečinok, rúra alebo zariadenie. Nič sa nezmenilo.";
+}
+
 std::string UnencodableTextMessage(const std::string& text) {
   return "Text \"" + text +
          "\" obsahuje znaky, ktoré sa do súboru nedajú uložiť. Súbor sa nezapísal.";
@@ -53,11 +57,20 @@ bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
       {true, std::string(files.filter), std::string(files.extension), "", true, false});
   if (!path) return false;
   chosenPath = *path;
-  auto bytes = ReadFileBytes(*path);
-  if (!bytes) return false;
-  ByteReader reader(*bytes);
+  const FileRead file = ReadRegularFile(*path, kVersionFieldSize);
+  switch (file.status) {
+    case FileRead::Status::CannotOpen:
+      return false;
+    case FileRead::Status::NotRegularFile:
+      ShowError(NotRegularFileMessage(*path));
+      return false;
+    case FileRead::Status::TooLarge:  // the reader sees only the version field
+    case FileRead::Status::Ok:
+      break;
+  }
+  ByteReader reader(file.bytes);
   BodyReadResult result = read(reader);
-  if (result.ok()) return true;
+  if (result.ok() && file.status == FileRead::Status::Ok) return true;
   ShowError(result.status == BodyReadResult::Status::WrongVersion
                 ? std::string(files.wrongVersion) + result.versionText
                 : DamagedFileMessage(*path, files.what));

@@ -28,6 +28,8 @@ extern const FileKind kClassFiles;
 void ShowError(const std::string& text);
 
 std::string DamagedFileMessage(const std::string& path, std::string_view what);
+// A folder, FIFO or device chosen as a file; nothing was read from it.
+std::string NotRegularFileMessage(const std::string& path);
 std::string UnencodableTextMessage(const std::string& text);
 // The message for either reason a text cannot be written; a long text is shown by its start.
 std::string UnencodableTextMessage(const UnencodableText& error);
@@ -37,7 +39,9 @@ std::string NotSurelyOnDiskMessage(const std::string& path);
 
 // Asks for an existing file, keeps the chosen path in `chosenPath` (set before opening, as the
 // path of the file last chosen) and reads it with `read`. False after a cancel, a file that
-// cannot be read, or a refused body, whose message has then been shown.
+// cannot be read, or a refused body, whose message has then been shown. Only a regular file is
+// read; of one above kMaxReadBytes the reader gets only the version field, so it is told as of
+// a wrong version or as damaged.
 bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
                     const std::function<BodyReadResult(ByteReader&)>& read);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -119,10 +120,19 @@ TEST(NameDatabaseTest, NumbersBeyondTheSectionReadNothing) {
   EXPECT_EQ(ReadName(path, 0, kNameSeparator, "MUZ"), "Adam");
 }
 
-TEST(NameDatabaseTest, FileThatCannotBeOpened) {
-  const std::string path = (TestDirectory("missing") / "none.name").string();
-  EXPECT_EQ(CountNames(path, kNameSeparator, "MUZ"), (NameCount{0, 0}));
-  EXPECT_EQ(ReadName(path, 1, kNameSeparator, "MUZ"), std::nullopt);
+// A FIFO would block a plain open for ever; none of these is read at all.
+TEST(NameDatabaseTest, WhatCannotBeOpenedOrIsNoRegularFileHoldsNoNames) {
+  const fs::path folder = TestDirectory("unreadable");
+  const fs::path fifo = folder / "rura.name";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder / "nuly.name");
+  fs::create_directory(folder / "priecinok.name");
+  for (const fs::path& path :
+       {folder / "none.name", fifo, folder / "nuly.name", folder / "priecinok.name"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(CountNames(path.string(), kNameSeparator, "MUZ"), (NameCount{0, 0}));
+    EXPECT_EQ(ReadName(path.string(), 1, kNameSeparator, "MUZ"), std::nullopt);
+  }
 }
 
 TEST(NameDatabaseTest, ListsNameFilesOfTheDataFolderSorted) {

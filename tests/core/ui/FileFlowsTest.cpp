@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -131,6 +133,60 @@ TEST_F(FileFlowsTest, ATextTooLongForItsFieldIsToldByItsStart) {
             ErrorBox("Text \"Čarodejník " + std::string(29, 'x') +
                      "...\" je príliš dlhý, do súboru sa nedá uložiť. Súbor sa nezapísal."));
   EXPECT_FALSE(fs::exists(folder / "long.class"));
+}
+
+// What is no regular file is refused unread, one far too large is read only as far as its
+// version field, so its message is the version's or the damaged file's.
+TEST_F(FileFlowsTest, FilesThatAreNoRegularFileOrTooLargeAreRefusedUnread) {
+  const fs::path fifo = folder / "rura.race";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path zeros = folder / "nuly.race";
+  fs::create_symlink("/dev/zero", zeros);
+  const fs::path directory = folder / "priečinok.race";
+  fs::create_directory(directory);
+  const fs::path huge = folder / "obrovský.race";
+  const fs::path hugeOld = folder / "stará.race";
+  const auto sparse = [](const fs::path& path, const std::string& head) {
+    fixtures::WriteBytes(path, head);
+    ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 36), 0);
+  };
+  sparse(huge, std::string("Quelmar v 1.4\0\0\0", 16) + "telo");
+  sparse(hugeOld, std::string("Quelmar v 1.2\0\0\0", 16));
+
+  const std::string notAFile =
+      " nie je súbor, ale priečinok, rúra alebo zariadenie. Nič sa nezmenilo.";
+  const struct {
+    fs::path path;
+    std::string message;
+    std::size_t bytesRead;  // what the reader was given; npos: not called
+  } cases[] = {
+      {fifo, "\"" + fifo.string() + "\"" + notAFile, std::string::npos},
+      {zeros, "\"" + zeros.string() + "\"" + notAFile, std::string::npos},
+      {directory, "\"" + directory.string() + "\"" + notAFile, std::string::npos},
+      {huge,
+       "Súbor \"" + huge.string() +
+           "\" je poškodený alebo to nie je súbor s rasou. Nič sa nezmenilo.",
+       16},
+      {hugeOld, "Nesprávna verzia rasy: Quelmar v 1.2", 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    backend.AnswerFileDialog(c.path.string());
+    backend.AnswerMessageBox();
+    std::string chosen;
+    std::size_t given = std::string::npos;
+    EXPECT_FALSE(LoadChosenFile(kRaceFiles, chosen, [&](ByteReader& reader) {
+      given = reader.remaining();
+      const VersionInfo version = reader.VersionField();
+      if (!version.matches) return BodyReadResult{Status::WrongVersion, version.text};
+      return BodyReadResult{Status::Damaged};
+    }));
+    EXPECT_EQ(chosen, c.path.string());
+    EXPECT_EQ(given, c.bytesRead);
+    EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(c.message));
+  }
+  fs::remove(huge);
+  fs::remove(hugeOld);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// Reading looks at a file before it reads it: only regular files, never blocking, and no more
+// than the limit.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "core/FileIO.h"
+#include "support/TestFiles.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+using Status = FileRead::Status;
+
+class FileReadTest : public ::testing::Test {
+ protected:
+  fs::path dir_ = fixtures::FreshTestFolder();
+};
+
+// A file of `size` bytes that takes no room: `head` and then a hole.
+void MakeSparse(const fs::path& path, const std::string& head, off_t size) {
+  fixtures::WriteBytes(path, head);
+  ASSERT_EQ(::truncate(path.c_str(), size), 0);
+}
+
+TEST_F(FileReadTest, FoldersFifosAndDevicesAreRefusedWithoutBlocking) {
+  const fs::path fifo = dir_ / "rura.race";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path linkToZero = dir_ / "nuly.class";
+  fs::create_symlink("/dev/zero", linkToZero);
+  fs::create_directory(dir_ / "priecinok.hero");
+  for (const fs::path& path : {fifo, linkToZero, dir_ / "priecinok.hero", fs::path("/dev/null")}) {
+    SCOPED_TRACE(path);
+    // No writer ever opens the FIFO: a blocking open would wait here for ever.
+    EXPECT_EQ(ReadRegularFile(path, 16).status, Status::NotRegularFile);
+    EXPECT_EQ(ReadFileBytes(path), std::nullopt);
+  }
+  EXPECT_EQ(ReadRegularFile(dir_ / "missing.race").status, Status::CannotOpen);
+}
+
+TEST_F(FileReadTest, AFileOverTheLimitIsNotReadPastItsHead) {
+  const struct {
+    std::size_t size;
+    Status status;
+    std::size_t bytesRead;
+  } cases[] = {{99, Status::Ok, 99}, {100, Status::Ok, 100}, {101, Status::TooLarge, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    const fs::path path = dir_ / "a.race";
+    fixtures::WriteBytes(path, std::string(c.size, 'x'));
+    const FileRead read = ReadRegularFile(path, 16, 100);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_EQ(read.bytes, std::string(c.bytesRead, 'x'));
+  }
+
+  // 64 GiB would take minutes and more memory than the machine has, were it read.
+  const fs::path huge = dir_ / "obrovský.race";
+  const std::string head = "Quelmar v 1.4 + more";
+  MakeSparse(huge, head, off_t{1} << 36);
+  const auto start = std::chrono::steady_clock::now();
+  const FileRead read = ReadRegularFile(huge, 16);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_EQ(read.status, Status::TooLarge);
+  EXPECT_EQ(read.bytes, head.substr(0, 16));
+  EXPECT_EQ(ReadFileBytes(huge), std::nullopt);
+  fs::remove(huge);  // a copy of the build folder would not keep the hole
+}
+
+TEST_F(FileReadTest, AFileAtTheLimitIsReadWhole) {
+  const fs::path path = dir_ / "plný.class";
+  MakeSparse(path, "Quelmar", static_cast<off_t>(kMaxReadBytes));
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->size(), kMaxReadBytes);
+  EXPECT_EQ(bytes->substr(0, 8), std::string("Quelmar\0", 8));
+  fs::remove(path);
+}
+
+}  // namespace
+}  // namespace quelmar
