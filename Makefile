@@ -6,7 +6,7 @@ BENCH_ARGS ?=
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench soak clean
 
 all: build
 
@@ -28,6 +28,13 @@ test: build
 
 bench: deps
 	@bash scripts/bench.sh $(BUILD) $(JOBS) $(BENCH_ARGS)
+
+# A long random run of user actions on the main window, every rule checked after each one.
+SOAK_ACTIONS ?= 1000000
+SOAK_SEED ?= $(shell date +%s)
+soak: build
+	@QUELMAR_SOAK_ACTIONS=$(SOAK_ACTIONS) QUELMAR_SOAK_SEED=$(SOAK_SEED) \
+	  $(BUILD)/tests/app_tests --gtest_filter='SoakTest.*'
 
 clean:
 	rm -rf $(BUILD)

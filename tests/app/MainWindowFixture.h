@@ -13,16 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "app/text/CharacterSheet.h"
 #include "app/MainDialog.h"
+#include "app/text/CharacterSheet.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
 #include "core/character/GameState.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
-#include "toolkit/Services.h"
 #include "support/MessageBoxes.h"
 #include "support/TestFiles.h"
+#include "toolkit/Services.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 namespace quelmar::apptest {

@@ -1,0 +1,147 @@
+#pragma once
+// A headless backend that answers whatever the program asks, at random, as a restless user
+// would: message boxes, open dialogs with good and damaged files, save dialogs, and every
+// secondary dialog. It keeps what it met during the current action, so the checks after the
+// action know what to expect.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "resources/ResourceIds.h"
+#include "toolkit/headless/HeadlessBackend.h"
+
+namespace quelmar::apptest {
+
+// What an answer of a file dialog leads to.
+enum class Offered {
+  Good,     // a whole file of that kind; a save there works
+  Damaged,  // must be refused and leave everything as it was
+  Missing,  // no file at all; passed over
+  Folder,   // a folder where a file was asked for
+};
+
+struct FileChoice {
+  std::string path;
+  Offered kind;
+};
+
+struct FileDialogMet {
+  tk::FileDialogRequest request;
+  std::optional<FileChoice> answer;  // none: cancelled
+};
+
+class SoakBackend : public tk::headless::HeadlessBackend {
+ public:
+  explicit SoakBackend(std::mt19937& random) : random_(random) {}
+
+  // Offered to the open dialogs, by default extension.
+  std::map<std::string, std::vector<FileChoice>> openable;
+  // Save dialogs answer with a few reused names in here, or with a path that cannot be written.
+  std::filesystem::path saveFolder;
+  std::filesystem::path unwritable;
+
+  // Met during the current action.
+  std::vector<tk::MessageBoxRequest> messages;
+  std::vector<FileDialogMet> files;
+  std::vector<int> dialogs;
+  void StartAction() {
+    messages.clear();
+    files.clear();
+    dialogs.clear();
+  }
+
+  int RunModal(tk::Dialog& dialog) override {
+    const int id = dialog.Template().id;
+    if (id != ids::kMainDialog) {
+      dialogs.push_back(id);
+      OnDialog(id, [this, id](tk::headless::Driver& d) { Act(id, d); });
+    }
+    return HeadlessBackend::RunModal(dialog);
+  }
+
+  int ShowMessageBox(const tk::MessageBoxRequest& request) override {
+    messages.push_back(request);
+    if (request.buttons == tk::MessageButtons::YesNo) return Chance(0.5) ? tk::IDYES : tk::IDNO;
+    return tk::IDOK;
+  }
+
+  std::optional<std::string> ShowFileDialog(const tk::FileDialogRequest& request) override {
+    const std::string extension = "." + request.defaultExtension;
+    std::optional<FileChoice> answer;
+    const double r = Uniform();
+    if (request.open) {
+      const auto& pool = openable[request.defaultExtension];
+      if (!pool.empty() && r < 0.8) {
+        answer = pool[Below(static_cast<int>(pool.size()))];
+      } else if (r < 0.85) {
+        answer = FileChoice{(saveFolder / ("chýba" + extension)).string(), Offered::Missing};
+      } else if (r < 0.9) {
+        answer = FileChoice{saveFolder.string(), Offered::Folder};
+      }
+    } else if (r < 0.8) {
+      const std::string name = "výstup" + std::to_string(Below(6)) + extension;
+      answer = FileChoice{(saveFolder / name).string(), Offered::Good};
+    } else if (r < 0.85) {
+      answer = FileChoice{(unwritable / ("x" + extension)).string(), Offered::Damaged};
+    }
+    files.push_back({request, answer});
+    if (!answer) return std::nullopt;
+    return answer->path;
+  }
+
+  bool Chance(double p) { return Uniform() < p; }
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+ private:
+  double Uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
+
+  void SelectAny(tk::headless::Driver& d, int id) {
+    const auto count = static_cast<int>(d.Items(id).size());
+    if (count > 0) d.Select(id, Below(count));
+  }
+
+  // OK mostly, else Escape; whatever stays open after that goes with Escape.
+  void Finish(tk::headless::Driver& d) {
+    if (Chance(0.85)) d.Click(ids::kOk);
+    if (d.IsOpen()) d.PressEscape();
+  }
+
+  void Act(int id, tk::headless::Driver& d) {
+    switch (id) {
+      case ids::kRollEntryDialog:
+        for (const auto& lists : ids::roll::Lists) {
+          for (int list : lists) {
+            // Mostly a roll; now and then the empty "nic", which OK refuses.
+            if (d.Shown(list)) d.Select(list, Chance(0.05) ? 0 : 1 + Below(6));
+          }
+        }
+        SelectAny(d, ids::roll::AlignmentRollList);
+        Finish(d);
+        return;
+      case ids::kAttributeEntryDialog:
+        for (int list : ids::attr::Lists) SelectAny(d, list);
+        SelectAny(d, ids::attr::AlignmentList);
+        Finish(d);
+        return;
+      case ids::kSpecializationDialog:
+        SelectAny(d, ids::specialization::ChoiceList);
+        Finish(d);
+        return;
+      case ids::kAboutDialog:
+        Finish(d);
+        return;
+      default:
+        // A dialog the soak does not know yet is closed at once.
+        d.PressEscape();
+        return;
+    }
+  }
+
+  std::mt19937& random_;
+};
+
+}  // namespace quelmar::apptest
