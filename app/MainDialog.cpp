@@ -47,10 +47,9 @@ MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
   Bind(m::RandomClassButton, Event::Click, [this] { OnRandomClass(); });
   Bind(m::RandomGenderButton, Event::Click, [this] { OnRandomGender(); });
   Bind(m::RandomAllButton, Event::Click, [this] { OnRandomAll(); });
-  // Hero files, the text export and the editors come in later steps.
-  Bind(ids::cmd::OpenHero, Event::Click, [] {});
-  Bind(ids::cmd::SaveHero, Event::Click, [] {});
-  Bind(ids::cmd::ExportTxt, Event::Click, [] {});
+  Bind(ids::cmd::OpenHero, Event::Click, [this] { OpenHero(); });
+  Bind(ids::cmd::SaveHero, Event::Click, [this] { SaveHero(); });
+  Bind(ids::cmd::ExportTxt, Event::Click, [this] { OnExportTxt(); });
   Bind(ids::cmd::ExportXls, Event::Click, [this] { OnExportXls(); });
   Bind(ids::cmd::Exit, Event::Click, [this] { OnExit(); });
   Bind(ids::cmd::RaceEditor, Event::Click, [this] { OpenRaceEditor(); });

@@ -4,7 +4,7 @@
 // control states, move the members back. No byte layouts and no formulas live here. The
 // handlers live in files by area: MainDialog.cpp (start-up, routing, menu), MainDialogLevels,
 // MainDialogCreation (options, random buttons), MainDialogSelection, MainDialogNames,
-// MainDialogRaceEditor.
+// MainDialogRaceEditor, MainDialogHeroFile (hero files, text export).
 
 #include <cstdint>
 #include <optional>
@@ -57,6 +57,9 @@ class MainDialog : public tk::Dialog {
   void OnRandomAll();
 
   void OpenRaceEditor();
+  void SaveHero();
+  void OpenHero();
+  void OnExportTxt();
   void OnExportXls();
   void OnAbout();
   void OnExit();

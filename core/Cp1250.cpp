@@ -33,9 +33,13 @@ void AppendUtf8(char32_t cp, std::string& out) {
   } else if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
     out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    // The table holds nothing above U+FFFF.
+  } else if (cp < 0x10000) {
     out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
@@ -103,6 +107,25 @@ std::optional<std::string> Utf8ToCp1250(std::string_view text) {
     out += *byte;
   }
   return out;
+}
+
+std::vector<std::string> CharactersWithoutCp1250Form(std::string_view text) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  std::u32string found;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::optional<char32_t> cp = DecodeUtf8(text, pos);
+    if (!cp) {
+      cp = kReplacement;
+      ++pos;
+    } else if (EncodeCp1250(*cp)) {
+      continue;
+    }
+    if (found.find(*cp) == std::u32string::npos) found += *cp;
+  }
+  std::vector<std::string> characters;
+  for (const char32_t cp : found) AppendUtf8(cp, characters.emplace_back());
+  return characters;
 }
 
 }  // namespace quelmar

@@ -1,6 +1,7 @@
 #include "core/ui/FileFlows.h"
 
 #include "classes/ClassFile.h"
+#include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
@@ -12,6 +13,18 @@ const FileKind kRaceFiles{kRaceFileFilter, kRaceFileExtension,
                           "Nesprávna verzia rasy: ", "s rasou"};
 const FileKind kClassFiles{kClassFileFilter, kClassFileExtension,
                            "Nesprávna verzia povolania: ", "s povolaním"};
+
+namespace {
+
+// The message of the file's own kind, or of the embedded body whose version was wrong.
+std::string_view WrongVersionPrefix(const FileKind& files, const BodyReadResult& result) {
+  for (const FileKind* embedded : {&kRaceFiles, &kClassFiles}) {
+    if (result.embeddedExtension == embedded->extension) return embedded->wrongVersion;
+  }
+  return files.wrongVersion;
+}
+
+}  // namespace
 
 void ShowError(const std::string& text) {
   tk::MessageBox(text, std::string(kProgramTitle), tk::MessageIcon::Error);
@@ -27,8 +40,13 @@ std::string NotRegularFileMessage(const std::string& path) {
 }
 
 std::string UnencodableTextMessage(const std::string& text) {
-  return "Text \"" + text +
-         "\" obsahuje znaky, ktoré sa do súboru nedajú uložiť. Súbor sa nezapísal.";
+  std::string characters;
+  for (const std::string& character : CharactersWithoutCp1250Form(text)) {
+    if (!characters.empty()) characters += ", ";
+    characters += character;
+  }
+  return "Text \"" + text + "\" obsahuje znaky, ktoré sa do súboru nedajú uložiť (" + characters +
+         "). Súbor sa nezapísal.";
 }
 
 std::string UnencodableTextMessage(const UnencodableText& error) {
@@ -72,7 +90,7 @@ bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
   BodyReadResult result = read(reader);
   if (result.ok() && file.status == FileRead::Status::Ok) return true;
   ShowError(result.status == BodyReadResult::Status::WrongVersion
-                ? std::string(files.wrongVersion) + result.versionText
+                ? std::string(WrongVersionPrefix(files, result)) + result.versionText
                 : DamagedFileMessage(*path, files.what));
   return false;
 }

@@ -1,8 +1,6 @@
 // Race and class files through the main window: refused files, extraction and failed writes.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <fstream>
 #include <functional>
@@ -17,6 +15,7 @@
 #include "core/ByteIO.h"
 #include "core/FileIO.h"
 #include "races/RaceFile.h"
+#include "support/FileSizeLimit.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -242,27 +241,7 @@ TEST_F(FilesTest, ExtractionAfterTheRandomButtonWritesTheClassDrawn) {
   });
 }
 
-// Makes writes fail once a file would grow beyond a few bytes, as a full disk would.
-class FileSizeLimit {
- public:
-  FileSizeLimit() {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  sighandler_t previousHandler_ = SIG_DFL;
-};
+using quelmar::fixtures::FileSizeLimit;
 
 // The write goes through a temporary file, so whatever step fails, the target and its folder
 // end up as they were and the user is told.

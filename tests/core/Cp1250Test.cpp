@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Cp1250.h"
 
@@ -65,6 +66,13 @@ TEST(Cp1250Test, RefusesCharactersWithoutAWindows1250Form) {
     EXPECT_FALSE(Iconv("CP1250", "UTF-8", text)) << text << " is in Windows-1250 after all";
     EXPECT_EQ(Utf8ToCp1250(text), std::nullopt) << text;
   }
+}
+
+TEST(Cp1250Test, NamesTheCharactersWithoutAForm) {
+  using List = std::vector<std::string>;
+  EXPECT_EQ(CharactersWithoutCp1250Form("Čierny Ďuro"), List{});
+  EXPECT_EQ(CharactersWithoutCp1250Form("Øystein ø 日 Ø 😀"), (List{"Ø", "ø", "日", "😀"}));
+  EXPECT_EQ(CharactersWithoutCp1250Form("a\xC3(b\xFF"), List{"\uFFFD"});
 }
 
 TEST(Cp1250Test, RefusesMalformedUtf8) {

@@ -73,6 +73,27 @@ TEST_F(FileFlowsTest, LoadingTellsWhatWentWrongAndKeepsThePathChosen) {
   EXPECT_EQ(backend.fileDialogs().front().request.filter, "Súbor s rasou (*.race)|*.race||");
 }
 
+// A file that carries bodies of other kinds tells a wrong version of one in that kind's words.
+TEST_F(FileFlowsTest, AnEmbeddedBodyOfAWrongVersionIsToldAsItsOwnKind) {
+  const std::string path = (folder / "a.hero").string();
+  fixtures::WriteBytes(path, "bytes");
+  const FileKind heroes{"Hero (*.hero)|*.hero||", "hero", "Nesprávna verzia hrdinu: ", "s hrdinom"};
+  for (const auto& [embedded, message] :
+       {std::pair<std::string_view, std::string>{"", "Nesprávna verzia hrdinu: Quelmar v 9"},
+        {"race", "Nesprávna verzia rasy: Quelmar v 9"},
+        {"class", "Nesprávna verzia povolania: Quelmar v 9"}}) {
+    backend.AnswerFileDialog(path);
+    backend.AnswerMessageBox();
+    std::string chosen;
+    EXPECT_FALSE(LoadChosenFile(heroes, chosen, [embedded](ByteReader&) {
+      BodyReadResult result{Status::WrongVersion, "Quelmar v 9"};
+      result.embeddedExtension = embedded;
+      return result;
+    }));
+    EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(message));
+  }
+}
+
 TEST_F(FileFlowsTest, ACancelOrAFileThatCannotBeReadIsPassedOverSilently) {
   std::string chosen = "earlier";
   bool read = false;
@@ -101,8 +122,8 @@ TEST_F(FileFlowsTest, SavingWritesTheBytesOrTellsWhyNot) {
   EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [] { return UnencodableText{"日本"}; }));
   ASSERT_EQ(backend.messages().size(), 1u);
   EXPECT_EQ(Describe(backend.messages().back()),
-            ErrorBox("Text \"日本\" obsahuje znaky, ktoré sa do súboru nedajú uložiť. Súbor sa "
-                     "nezapísal."));
+            ErrorBox("Text \"日本\" obsahuje znaky, ktoré sa do súboru nedajú uložiť (日, 本). "
+                     "Súbor sa nezapísal."));
 
   const fs::path below = target / "c.class";  // a folder that is a file
   backend.AnswerFileDialog(below.string());

@@ -1,0 +1,79 @@
+// Main window: saving and opening the hero, and the text export of its sheet.
+#include <utility>
+
+#include "app/MainDialog.h"
+#include "app/text/SheetFile.h"
+#include "core/Vocabulary.h"
+#include "core/ui/FileFlows.h"
+#include "herofile/HeroFile.h"
+#include "resources/ResourceIds.h"
+
+namespace quelmar {
+
+namespace m = ids::main;
+
+namespace {
+
+const FileKind kHeroFiles{kHeroFileFilter, kHeroFileExtension,
+                          "Nesprávna verzia hrdinu: ", "s postavou"};
+// Only ever written, so neither a version nor a damaged file can be told of.
+const FileKind kTextFiles{kTextFileFilter, kTextFileExtension, "", "s textom"};
+
+}  // namespace
+
+void MainDialog::SaveHero() {
+  if (state_.hero.level < 1) return;
+  SaveChosenFile(kHeroFiles, state_.hero.name,
+                 [this] { return WriteHeroFile(state_.hero, state_.heroRace, state_.heroClass); });
+}
+
+void MainDialog::OpenHero() {
+  if (state_.hero.level > 0 &&
+      tk::MessageBox(std::string(kReplaceQuestion), std::string(kProgramTitle),
+                     tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::IDYES) {
+    return;
+  }
+  UpdateData(true);
+  HeroFile file{{}, state_.races.custom(), state_.classes.custom()};
+  std::string path;
+  bool refused = false;
+  const bool opened = LoadChosenFile(kHeroFiles, path, [&](ByteReader& reader) {
+    const BodyReadResult result = ReadHeroFile(reader, file);
+    refused = !result.ok();
+    return result;
+  });
+  // The message has been shown; the file changed nothing, so nothing needs refreshing.
+  if (refused) return;
+
+  if (opened) {
+    TakeOpenedHero(state_, std::move(file));
+    const Hero& hero = state_.hero;
+    if (hero.raceSlot == kCustomRaceSlot) {
+      ListDelete(m::RaceList, kCustomRaceSlot);
+      ListAppend(m::RaceList, state_.races.custom().name + " ...");
+    }
+    if (hero.classSlot == kCustomClassSlot) {
+      ListDelete(m::ClassList, kCustomClassSlot);
+      ListAppend(m::ClassList, state_.classes.custom().name + " ...");
+    }
+    nameText = hero.name;
+    raceIndex = hero.raceSlot;
+    classIndex = hero.classSlot;
+    genderIndex = hero.gender;
+    EnableHeroControls();
+    EnableControl(m::RaiseLevelButton, hero.level < kMaxLevel);
+    EnableControl(m::LowerLevelButton, hero.level >= 2);
+    BuildCharacterSheetText();
+  }
+  UpdateData(false);
+  // Before the first hero the level-up controls stay as start-up left them.
+  if (state_.hero.level > 0) FillHitPointRollChoices();
+}
+
+void MainDialog::OnExportTxt() {
+  if (state_.hero.level < 1) return;
+  UpdateData(true);
+  SaveChosenFile(kTextFiles, state_.hero.name, [this] { return SheetFileBytes(sheetText); });
+}
+
+}  // namespace quelmar

@@ -1,0 +1,242 @@
+// Hero files through the main window: what is saved opens again as it was, with its own custom
+// race and class, and the question and cancel change nothing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeroFilesFixture.h"
+#include "core/FileIO.h"
+
+namespace quelmar::apptest {
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+  return ReadFileBytes(path).value_or("<unreadable>");
+}
+
+// What the window showed when a hero was saved.
+struct Saved {
+  fs::path path;
+  Hero hero;
+  std::string sheet;
+  std::vector<std::string> rollItems;
+};
+
+TEST_F(HeroFilesTest, EveryBuiltinHeroOpensAsSavedAtLevelsOneSixAndThirtySix) {
+  for (int race = 0; race < kBuiltinRaceCount; ++race) {
+    for (int klass = 0; klass < kBuiltinClassCount; ++klass) {
+      SCOPED_TRACE(std::string(kBuiltinRaceNames[race]) + " " +
+                   std::string(kBuiltinClassNames[klass]));
+      EscapeNextSpecialization();
+      const std::size_t told = backend.messages().size();
+      Run(static_cast<std::uint32_t>(10 * race + klass), [&](Driver& d) {
+        const std::string gender = (race + klass) % 2 == 0 ? "muž" : "žena";
+        Choose(d, std::string(kBuiltinRaceNames[race]), std::string(kBuiltinClassNames[klass]),
+               gender);
+        Generate(d);
+        std::vector<Saved> saved;
+        for (const int level : {1, 6, 36}) {
+          GoToLevel(d, level);
+          const fs::path path = Scratch() / ("uroven" + std::to_string(level) + ".hero");
+          Save(d, path);
+          saved.push_back({path, state.hero, Sheet(d), d.Items(m::HitPointRollList)});
+        }
+
+        // Another hero in between, of another race and class.
+        backend.AnswerMessageBox(tk::IDYES);
+        Choose(d, std::string(kBuiltinRaceNames[(race + 3) % kBuiltinRaceCount]),
+               std::string(kBuiltinClassNames[(klass + 2) % kBuiltinClassCount]));
+        Generate(d, "Cyril");
+
+        for (const Saved& s : saved) {
+          const int level = s.hero.level;
+          SCOPED_TRACE("level " + std::to_string(level));
+          Open(d, s.path);
+          EXPECT_EQ(state.hero, s.hero);
+          EXPECT_EQ(Sheet(d), s.sheet);
+          EXPECT_EQ(d.Text(m::NameEdit), "Boris");
+          EXPECT_EQ(d.Selection(m::RaceList), race);
+          EXPECT_EQ(d.Selection(m::ClassList), klass);
+          EXPECT_EQ(d.SelectedText(m::GenderList), gender);
+          EXPECT_EQ(d.Enabled(m::RaiseLevelButton), level < kMaxLevel);
+          EXPECT_EQ(d.Enabled(m::LowerLevelButton), level > 1);
+          EXPECT_EQ(d.Items(m::HitPointRollList), s.rollItems);
+        }
+      });
+      // The questions before the generation and the three opens, nothing else.
+      EXPECT_EQ(backend.messages().size(), told + 4);
+    }
+  }
+}
+
+TEST_F(HeroFilesTest, AZlodejOfLevelTenKeepsHisPerception) {
+  backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
+    s.SelectText(ids::specialization::ChoiceList, "Sicco");
+    s.Click(ids::kOk);
+  });
+  Run(21u, [&](Driver& d) {
+    Choose(d, "Kuduk", "Zlodej");
+    Generate(d);
+    GoToLevel(d, 10);
+    const Hero before = state.hero;
+    const std::string sheet = Sheet(d);
+    Save(d, Scratch() / "zlodej.hero");
+
+    backend.AnswerMessageBox(tk::IDYES);
+    Choose(d, "Človek", "Zlodej");
+    Generate(d, "Cyril");
+    ASSERT_NE(state.hero.perceptionObjects, before.perceptionObjects);
+
+    Open(d, Scratch() / "zlodej.hero");
+    EXPECT_EQ(state.hero.specialization, "Sicco");
+    EXPECT_EQ(state.hero.perceptionObjects, before.perceptionObjects);
+    EXPECT_EQ(state.hero.perceptionMechanisms, before.perceptionMechanisms);
+    EXPECT_EQ(Sheet(d), sheet);
+  });
+}
+
+// The hero keeps its own copies of the race and class it was made with: the save needs neither
+// file, and the file opens with both where neither exists any more.
+TEST_F(HeroFilesTest, ACustomHeroSavesWithoutItsFilesAndOpensWithItsOwnRaceAndClass) {
+  const fs::path raceFile = Scratch() / "ork.race";
+  const fs::path classFile = Scratch() / "mnich.class";
+  const fs::path otherRace = Scratch() / "skriatok.race";
+  WriteFile(raceFile, RaceBytes(OrkRules(), "Ork", kRaceNotes));
+  WriteFile(classFile, ClassBytes(MonkRules(), "Mních", kClassNotes));
+  WriteFile(otherRace, RaceBytes(BuiltinRaces()[Hobbit], "Škriatok", "iné poznámky"));
+  backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
+    s.SelectText(ids::specialization::ChoiceList, "Mystik");
+    s.Click(ids::kOk);
+  });
+  Run(8u, [&](Driver& d) {
+    LoadRace(d, raceFile);
+    LoadClass(d, classFile);
+    Generate(d);
+    GoToLevel(d, 7);
+    const Hero made = state.hero;
+    const std::string sheet = Sheet(d);
+    Save(d, Scratch() / "prvy.hero");
+
+    // Since the generation the race file is gone and the class file holds another class.
+    fs::remove(raceFile);
+    ClassRules changed = BuiltinClasses()[Thief];
+    changed.specializationNames = {"Iný", "Ďalší"};
+    WriteFile(classFile, ClassBytes(changed, "Mních II", kClassNotes));
+    Save(d, Scratch() / "druhy.hero");
+    EXPECT_TRUE(backend.messages().empty());
+    EXPECT_EQ(ReadAll(Scratch() / "druhy.hero"), ReadAll(Scratch() / "prvy.hero"));
+
+    // Other files in the slots change neither what is saved nor what is opened.
+    LoadRace(d, otherRace);
+    LoadClass(d, classFile);
+    ASSERT_EQ(d.Items(m::RaceList).back(), "Škriatok ...");
+    ASSERT_EQ(d.Items(m::ClassList).back(), "Mních II ...");
+    Save(d, Scratch() / "stvrty.hero");
+    EXPECT_EQ(ReadAll(Scratch() / "stvrty.hero"), ReadAll(Scratch() / "prvy.hero"));
+    backend.AnswerMessageBox(tk::IDYES);
+    Generate(d, "Cyril");
+
+    Open(d, Scratch() / "prvy.hero");
+    EXPECT_EQ(d.Items(m::RaceList).back(), "Ork ...");
+    EXPECT_EQ(d.Items(m::RaceList).size(), 8u);
+    EXPECT_EQ(d.Items(m::ClassList).back(), "Mních ...");
+    EXPECT_EQ(d.Selection(m::RaceList), kCustomRaceSlot);
+    EXPECT_EQ(d.Selection(m::ClassList), kCustomClassSlot);
+    EXPECT_EQ(state.races.custom().notes, "");
+    EXPECT_EQ(state.classes.custom().notes, "");
+    EXPECT_EQ(state.races.custom().heightMin, OrkRules().heightMin);
+    EXPECT_EQ(state.classes.custom().specializationNames, MonkRules().specializationNames);
+    Hero expected = made;
+    expected.customRaceFile.clear();
+    expected.customClassFile.clear();
+    EXPECT_EQ(state.hero, expected);
+    EXPECT_EQ(Sheet(d), sheet);
+
+    // A hero that came from a file saves again, to the same bytes, and opens again the same.
+    Save(d, Scratch() / "treti.hero");
+    EXPECT_EQ(ReadAll(Scratch() / "treti.hero"), ReadAll(Scratch() / "prvy.hero"));
+    backend.AnswerMessageBox(tk::IDYES);
+    d.Select(m::RaceList, Elf);
+    Generate(d, "Cyril");
+    Open(d, Scratch() / "treti.hero");
+    EXPECT_EQ(state.hero, expected);
+    EXPECT_EQ(Sheet(d), sheet);
+  });
+  // Only the questions: no save needed the files.
+  for (const auto& box : backend.messages()) EXPECT_EQ(box.icon, tk::MessageIcon::Question);
+}
+
+TEST_F(HeroFilesTest, BeforeTheFirstHeroAnOpenAsksNothingAndEnablesTheHeroCommands) {
+  const fs::path file = Scratch() / "hrdina.hero";
+  EscapeNextSpecialization();
+  Run(3u, [&](Driver& d) {
+    Choose(d, "Elf", "Kúzelník");
+    Generate(d);
+    GoToLevel(d, 6);
+    Save(d, file);
+  });
+  const Hero saved = state.hero;
+  const std::size_t told = backend.messages().size();
+  Run(4u, [&](Driver& d) {
+    ASSERT_FALSE(MenuEnabled(d, ids::cmd::SaveHero));
+    const std::vector<std::string> heights = d.Items(m::HeightList);
+    Open(d, file);
+    EXPECT_EQ(backend.messages().size(), told);
+    EXPECT_EQ(state.hero, saved);
+    EXPECT_TRUE(MenuEnabled(d, ids::cmd::SaveHero));
+    EXPECT_TRUE(MenuEnabled(d, ids::cmd::ExportTxt));
+    EXPECT_FALSE(MenuEnabled(d, ids::cmd::ExportXls));
+    for (int id : {m::RaiseLevelButton, m::LowerLevelButton, m::LevelUpNormalRadio,
+                   m::LevelUpEnteredRollRadio, m::LevelUpCustomRadio}) {
+      EXPECT_TRUE(d.Enabled(id)) << id;
+    }
+    // Opening runs no race selection: the height list is still the start-up race's.
+    EXPECT_EQ(d.Items(m::HeightList), heights);
+    d.Click(m::RaiseLevelButton);
+    EXPECT_EQ(state.hero.level, 7);
+  });
+}
+
+TEST_F(HeroFilesTest, NoToTheQuestionACancelOrAMissingFileChangeNothing) {
+  const std::string question = Describe(std::string(kReplaceQuestion), "Quelmar v 1.4",
+                                        tk::MessageIcon::Question, tk::MessageButtons::YesNo);
+  Run(6u, [&](Driver& d) {
+    // No hero yet: no question, and a cancel leaves the level-up controls as start-up did.
+    Look before = LookAt(d);
+    backend.CancelFileDialog();
+    d.Menu(ids::cmd::OpenHero);
+    EXPECT_TRUE(backend.messages().empty());
+    EXPECT_EQ(LookAt(d), before);
+
+    Choose(d, "Barbar", "Hraničiar");
+    Generate(d);
+    before = LookAt(d);
+    backend.AnswerMessageBox(tk::IDNO);
+    d.Menu(ids::cmd::OpenHero);
+    ASSERT_EQ(backend.messages().size(), 1u);
+    EXPECT_EQ(Describe(backend.messages().back()), question);
+    EXPECT_EQ(backend.fileDialogs().size(), 1u);
+    EXPECT_EQ(LookAt(d), before);
+
+    backend.AnswerMessageBox(tk::IDYES);
+    backend.CancelFileDialog();
+    d.Menu(ids::cmd::OpenHero);
+    EXPECT_EQ(LookAt(d), before);
+
+    Open(d, Scratch() / "nie je.hero");
+    EXPECT_EQ(backend.messages().size(), 3u);
+    EXPECT_EQ(LookAt(d), before);
+
+    const tk::FileDialogRequest& request = backend.fileDialogs().back().request;
+    EXPECT_TRUE(request.open);
+    EXPECT_TRUE(request.fileMustExist);
+    EXPECT_EQ(request.filter, "Súbor s postavou (*.hero)|*.hero||");
+    EXPECT_EQ(request.defaultExtension, "hero");
+    EXPECT_EQ(request.proposedName, "");
+  });
+}
+
+}  // namespace
+}  // namespace quelmar::apptest
