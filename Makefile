@@ -34,6 +34,7 @@ SOAK_ACTIONS ?= 1000000
 SOAK_SEED ?= $(shell date +%s)
 soak: build
 	@QUELMAR_SOAK_ACTIONS=$(SOAK_ACTIONS) QUELMAR_SOAK_SEED=$(SOAK_SEED) \
+	  QUELMAR_TEST_TMP=$(abspath $(BUILD))/tests/tmp \
 	  $(BUILD)/tests/app_tests --gtest_filter='SoakTest.*'
 
 clean:

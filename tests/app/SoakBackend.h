@@ -12,16 +12,18 @@
 #include <vector>
 
 #include "resources/ResourceIds.h"
+#include "toolkit/Dialog.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 namespace quelmar::apptest {
 
 // What an answer of a file dialog leads to.
 enum class Offered {
-  Good,     // a whole file of that kind; a save there works
-  Damaged,  // must be refused and leave everything as it was
-  Missing,  // no file at all; passed over
-  Folder,   // a folder where a file was asked for
+  Good,      // a whole file of that kind; a save there works
+  Damaged,   // must be refused and leave everything as it was
+  Missing,   // no file at all; passed over
+  NotAFile,  // a folder, a FIFO or a device where a file was asked for; refused and told
+  Mutant,    // a good file with a few bytes changed: taken whole or refused and told
 };
 
 struct FileChoice {
@@ -30,6 +32,7 @@ struct FileChoice {
 };
 
 struct FileDialogMet {
+  int owner;  // the dialog that asked
   tk::FileDialogRequest request;
   std::optional<FileChoice> answer;  // none: cancelled
 };
@@ -60,6 +63,11 @@ class SoakBackend : public tk::headless::HeadlessBackend {
       dialogs.push_back(id);
       OnDialog(id, [this, id](tk::headless::Driver& d) { Act(id, d); });
     }
+    open_.push_back(id);
+    struct Closed {
+      std::vector<int>& open;
+      ~Closed() { open.pop_back(); }
+    } closed{open_};
     return HeadlessBackend::RunModal(dialog);
   }
 
@@ -80,7 +88,10 @@ class SoakBackend : public tk::headless::HeadlessBackend {
       } else if (r < 0.85) {
         answer = FileChoice{(saveFolder / ("chýba" + extension)).string(), Offered::Missing};
       } else if (r < 0.9) {
-        answer = FileChoice{saveFolder.string(), Offered::Folder};
+        // Named with the extension, or the dialog would add it and find nothing.
+        const std::filesystem::path folder = saveFolder / ("priečinok" + extension);
+        std::filesystem::create_directories(folder);
+        answer = FileChoice{folder.string(), Offered::NotAFile};
       }
     } else if (r < 0.8) {
       const std::string name = "výstup" + std::to_string(Below(6)) + extension;
@@ -88,7 +99,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
     } else if (r < 0.85) {
       answer = FileChoice{(unwritable / ("x" + extension)).string(), Offered::Damaged};
     }
-    files.push_back({request, answer});
+    files.push_back({open_.empty() ? 0 : open_.back(), request, answer});
     if (!answer) return std::nullopt;
     return answer->path;
   }
@@ -134,14 +145,63 @@ class SoakBackend : public tk::headless::HeadlessBackend {
       case ids::kAboutDialog:
         Finish(d);
         return;
+      case ids::kRaceEditorDialog:
+        // Mostly a file loaded, touched a little and saved, so that saves come through.
+        if (Chance(0.6)) {
+          d.Click(ids::raceEditor::LoadButton);
+          Monkey(d, 4);
+          d.Click(ids::raceEditor::SaveButton);
+        }
+        Monkey(d, 40);
+        Close(d);
+        return;
       default:
-        // A dialog the soak does not know yet is closed at once.
-        d.PressEscape();
+        Monkey(d, 40);
+        Close(d);
         return;
     }
   }
 
+  // Random use of whatever controls a dialog has (up to `steps`), with texts in and out of
+  // every range; a button may end it.
+  void Monkey(tk::headless::Driver& d, int steps) {
+    static const std::vector<std::string> texts = {
+        "",    "0",         "1",         "5",     "60",
+        "150", "210",       "1500",      "99999", "-5",
+        "abc", "Nová rasa", "Ján Ďurčo", "日本",  std::string(5000, 'a')};
+    const auto& controls = d.dialog().Controls();
+    for (int step = Below(steps + 1); step > 0 && d.IsOpen(); --step) {
+      const tk::ControlState& c = controls[Below(static_cast<int>(controls.size()))];
+      const int id = c.id();
+      switch (c.kind()) {
+        case tk::ControlKind::PushButton:
+        case tk::ControlKind::DefPushButton:
+        case tk::ControlKind::RadioButton:
+        case tk::ControlKind::CheckBox:
+          if (id != ids::kOk && id != ids::kCancel) d.Click(id);
+          break;
+        case tk::ControlKind::DropDownList:
+          SelectAny(d, id);
+          break;
+        case tk::ControlKind::Edit:
+        case tk::ControlKind::DigitsEdit:
+        case tk::ControlKind::MultiLineEdit:
+          d.Type(id, texts[Below(static_cast<int>(texts.size()))]);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  // OK where there is one, or Escape.
+  void Close(tk::headless::Driver& d) {
+    if (d.IsOpen() && d.dialog().IndexOf(ids::kOk) >= 0 && Chance(0.5)) d.Click(ids::kOk);
+    if (d.IsOpen()) d.PressEscape();
+  }
+
   std::mt19937& random_;
+  std::vector<int> open_;  // the dialogs running, innermost last
 };
 
 }  // namespace quelmar::apptest

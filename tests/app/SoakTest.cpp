@@ -3,6 +3,7 @@
 //   QUELMAR_SOAK_ACTIONS (10000 by default; `make soak` runs 1000000), QUELMAR_SOAK_SEED.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <deque>
@@ -55,7 +56,6 @@ class SoakTest : public MainWindowTest {
     fs::create_directories(soak.saveFolder);
     WriteFile(scratch / "súbor", "nie priečinok");
     soak.unwritable = scratch / "súbor";
-    MakeFixtures(scratch / "vstup");
     for (int slot = 0; slot < kBuiltinRaceCount; ++slot) builtinRaces_.push_back(state.races[slot]);
     for (int slot = 0; slot < kBuiltinClassCount; ++slot) {
       builtinClasses_.push_back(state.classes[slot]);
@@ -96,17 +96,36 @@ class SoakTest : public MainWindowTest {
         put(good.substr(0, good.size() - 1), Offered::Damaged);
         put(std::string(good).replace(0, kVersionFieldSize, "Quelmar v 1.3\0\0\0"s),
             Offered::Damaged);
+        for (int k = 0; k < 10; ++k) put(Mutant(good), Offered::Mutant);
       }
       put("", Offered::Damaged);
       put(std::string(kVersionFieldSize, '\0'), Offered::Damaged);
+      const fs::path fifo = folder / ("rúra." + extension);
+      ::mkfifo(fifo.c_str(), 0600);
+      pool.push_back({fifo.string(), Offered::NotAFile});
+      const fs::path device = folder / ("nuly." + extension);
+      fs::create_symlink("/dev/zero", device);
+      pool.push_back({device.string(), Offered::NotAFile});
     };
     offer(races, std::string(kRaceFileExtension));
     offer(classes, std::string(kClassFileExtension));
   }
 
+  // One to three bytes after the version field set to 00 or FF or with a bit flipped.
+  std::string Mutant(std::string bytes) {
+    for (int changes = 1 + soak.Below(3); changes > 0; --changes) {
+      char& b =
+          bytes[kVersionFieldSize + soak.Below(static_cast<int>(bytes.size() - kVersionFieldSize))];
+      const int how = soak.Below(4);
+      b = how == 0 ? '\0' : how == 1 ? '\xFF' : static_cast<char>(b ^ (how == 2 ? 0x01 : 0x80));
+    }
+    return bytes;
+  }
+
   // Runs `count` actions in as many program runs as the restarts make.
   void Soak(unsigned long count, std::uint32_t seed) {
     random.seed(seed);
+    MakeFixtures(fs::current_path() / "vstup");
     const std::vector<Action> actions = Actions();
     int total = 0;
     for (const Action& a : actions) total += a.weight;
@@ -188,13 +207,14 @@ class SoakTest : public MainWindowTest {
     if (!wrong.empty()) Fail(after, wrong);
   }
 
-  // A good file of a kind is taken whole into the custom slot; anything else leaves the slot.
+  // A file of a kind that reads whole is taken into the custom slot and chosen; anything else
+  // leaves the slot as it was, and only a missing file or a cancel passes without a message.
   void CheckLoads(Driver& d, const RaceRules& race, const ClassRules& klass) {
     std::vector<std::string> wrong;
     std::optional<FileChoice> raceFile, classFile;
     bool raceAsked = false, classAsked = false;
     for (const FileDialogMet& met : soak.files) {
-      if (!met.request.open) continue;
+      if (!met.request.open || met.owner != ids::kMainDialog) continue;
       if (met.request.defaultExtension == kRaceFileExtension) {
         raceAsked = true;
         raceFile = met.answer;
@@ -205,28 +225,36 @@ class SoakTest : public MainWindowTest {
     }
     const auto check = [&](bool asked, const std::optional<FileChoice>& file, auto read,
                            const auto& before, const auto& now, int list, int slot,
-                           const char* kind) {
-      const bool good = file && file->kind == Offered::Good;
-      if (!good) {
-        if (!(now == before)) wrong.push_back(std::string("the custom ") + kind + " changed");
-        if (asked && d.Selection(list) != 0)
-          wrong.push_back(std::string("a refused ") + kind + " stays selected");
-        if (file && file->kind == Offered::Damaged && soak.messages.empty()) {
-          wrong.push_back(std::string("a damaged ") + kind + " file was not told");
-        }
-        if (asked) ++figures_[std::string(kind) + " files refused or cancelled"];
+                           const std::string& kind) {
+      if (!asked) {
+        if (!(now == before)) wrong.push_back("the custom " + kind + " changed unasked");
         return;
       }
       auto expected = before;
-      const std::string bytes = ReadFileBytes(file->path).value_or("");
-      ByteReader reader(bytes);
-      if (!read(reader, expected).ok()) wrong.push_back("a good file does not read: " + file->path);
-      if (!(now == expected))
-        wrong.push_back(std::string("the custom ") + kind + " is not the file's");
-      if (d.Selection(list) != slot || d.Items(list).back() != now.name + " ...") {
-        wrong.push_back(std::string("the loaded ") + kind + " is not the chosen item");
+      bool readable = false;
+      if (file && (file->kind == Offered::Good || file->kind == Offered::Mutant)) {
+        const std::string bytes = ReadFileBytes(file->path).value_or("");
+        ByteReader reader(bytes);
+        readable = read(reader, expected).ok();
+        if (file->kind == Offered::Good && !readable) {
+          wrong.push_back("a good file does not read: " + file->path);
+        }
       }
-      ++figures_[std::string(kind) + " files loaded"];
+      if (readable) {
+        if (!(now == expected)) wrong.push_back("the custom " + kind + " is not the file's");
+        if (d.Selection(list) != slot || d.Items(list).back() != now.name + " ...") {
+          wrong.push_back("the loaded " + kind + " is not the chosen item");
+        }
+        ++figures_[kind + " files loaded"];
+        return;
+      }
+      if (!(now == before)) wrong.push_back("a refused " + kind + " file changed the slot");
+      if (d.Selection(list) != 0) wrong.push_back("a refused " + kind + " stays selected");
+      const bool silent = !file || file->kind == Offered::Missing;
+      if (soak.messages.empty() != silent) {
+        wrong.push_back("a refused " + kind + " file " + (silent ? "was told" : "was not told"));
+      }
+      ++figures_[kind + " files refused or cancelled"];
     };
     check(raceAsked, raceFile, ReadRaceBody, race, state.races.custom(), m::RaceList,
           kCustomRaceSlot, "race");
@@ -235,8 +263,8 @@ class SoakTest : public MainWindowTest {
     if (!wrong.empty()) Fail("a file was chosen", wrong);
   }
 
-  // A save that was answered with a writable path holds the bytes extraction makes now; one
-  // that could not be written was told.
+  // A save answered with a writable path: an extraction holds the bytes extraction makes now,
+  // and whatever the program wrote, it reads again whole. One that could not be written was told.
   void CheckSaves() {
     std::vector<std::string> wrong;
     for (const FileDialogMet& met : soak.files) {
@@ -247,25 +275,33 @@ class SoakTest : public MainWindowTest {
         ++figures_["saves refused"];
         continue;
       }
+      const bool race = extension == kRaceFileExtension;
+      if (!race && extension != kClassFileExtension) continue;  // later kinds: their own tests
       const auto written = ReadFileBytes(met.answer->path);
-      std::variant<std::string, UnencodableText> expected = UnencodableText{};
-      if (extension == kRaceFileExtension) {
-        expected = ExtractRace(state.races, dialog->raceIndex, state.hero.raceName);
-      } else if (extension == kClassFileExtension) {
-        expected = ExtractClass(state.classes, dialog->classIndex, state.hero.className);
-      } else {
-        continue;  // files of later kinds are checked by their own tests
+      if (met.owner == ids::kMainDialog) {
+        const auto expected =
+            race ? ExtractRace(state.races, dialog->raceIndex, state.hero.raceName)
+                 : ExtractClass(state.classes, dialog->classIndex, state.hero.className);
+        const auto* bytes = std::get_if<std::string>(&expected);
+        if (bytes == nullptr) {
+          if (soak.messages.empty()) wrong.push_back("an unencodable name was not told");
+          continue;
+        }
+        if (written != *bytes) {
+          wrong.push_back("the saved file is not what was extracted: " + met.answer->path);
+        }
       }
-      if (std::holds_alternative<UnencodableText>(expected)) {
-        if (soak.messages.empty()) wrong.push_back("an unencodable name was not told");
+      if (!written) continue;  // an editor refused to write its text
+      ByteReader reader(*written);
+      RaceRules raceRead;
+      ClassRules classRead;
+      if (!(race ? ReadRaceBody(reader, raceRead) : ReadClassBody(reader, classRead)).ok()) {
+        wrong.push_back("a file the program saved does not read: " + met.answer->path);
         continue;
       }
-      if (!written || *written != std::get<std::string>(expected)) {
-        wrong.push_back("the saved file is not what was extracted: " + met.answer->path);
-        continue;
-      }
-      ++figures_["files saved"];
-      // What the program wrote, it must read again.
+      ++figures_[met.owner == ids::kMainDialog
+                     ? "files extracted"
+                     : "files saved by dialog " + std::to_string(met.owner)];
       auto& pool = soak.openable[extension];
       bool known = false;
       for (const FileChoice& c : pool) known = known || c.path == met.answer->path;
@@ -279,6 +315,13 @@ class SoakTest : public MainWindowTest {
     std::ostringstream text;
     text << "after " << after << " (action " << figures_["actions"] << "):";
     for (const std::string& w : wrong) text << "\n  " << w;
+    for (const tk::MessageBoxRequest& box : soak.messages) text << "\n  told: " << box.text;
+    for (const FileDialogMet& met : soak.files) {
+      text << "\n  file dialog of " << met.owner << ": "
+           << (met.answer ? met.answer->path + " (" +
+                                std::to_string(static_cast<int>(met.answer->kind)) + ")"
+                          : "cancel");
+    }
     text << "\nlevel " << state.hero.level << ", recent actions:";
     for (const std::string& r : recent_) text << " " << r << ";";
     ADD_FAILURE() << text.str();
