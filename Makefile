@@ -1,12 +1,15 @@
-# Thin wrapper around CMake: `make run` and `make test` are the two commands of the README.
+# Thin wrapper around CMake: `make run` and `make test` are the two commands of the README;
+# `make install` and `make package` put Quelmar onto a system.
 BUILD ?= build
 # Options of the benchmark program, e.g. BENCH_ARGS=--benchmark_filter=rules.
 BENCH_ARGS ?=
+# Where `make install` puts Quelmar; DESTDIR stages the tree elsewhere, as packagers do.
+PREFIX ?= /usr/local
 # Extra CMake options, e.g. CMAKE_ARGS=-DQUELMAR_WERROR=ON (as CI builds).
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench soak clean
+.PHONY: all deps configure build run test bench soak install package clean
 
 all: build
 
@@ -36,6 +39,13 @@ soak: build
 	@QUELMAR_SOAK_ACTIONS=$(SOAK_ACTIONS) QUELMAR_SOAK_SEED=$(SOAK_SEED) \
 	  QUELMAR_TEST_TMP=$(abspath $(BUILD))/tests/tmp \
 	  $(BUILD)/tests/app_tests --gtest_filter='SoakTest.*'
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package quelmar_<version>_<arch>.deb, left in this folder.
+package: build
+	@cmake --build $(BUILD) --target package
+	@cp -f $(BUILD)/quelmar_*.deb .
 
 clean:
 	rm -rf $(BUILD)

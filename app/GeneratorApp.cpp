@@ -1,11 +1,24 @@
 #include "app/GeneratorApp.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "app/MainDialog.h"
+#include "app/text/NameDatabase.h"
 
 namespace quelmar {
 
+namespace {
+std::optional<std::string> ProcessEnvironment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+}  // namespace
+
 bool GeneratorApp::InitInstance() {
   MainDialog dialog(state);
+  dialog.nameDatabaseFolders = NameDatabaseFolders(ProcessEnvironment, installedNameFolder);
+  dialog.startFile = startFile;
   dialog.DoModal();
   return false;
 }

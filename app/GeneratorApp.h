@@ -1,6 +1,8 @@
 #pragma once
 // The application object: runs the main window until it closes.
 
+#include <string>
+
 #include "core/character/GameState.h"
 
 namespace quelmar {
@@ -11,6 +13,10 @@ class GeneratorApp {
   bool InitInstance();
 
   GameState state;
+  // Set by the entry point: the name databases installed with the program, and a file named
+  // on the command line (empty when none), opened once the window has started.
+  std::string installedNameFolder;
+  std::string startFile;
 };
 
 }  // namespace quelmar

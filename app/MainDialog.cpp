@@ -95,6 +95,7 @@ bool MainDialog::OnInitDialog() {
   BuildNameDatabaseMenu();
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);
+  OpenStartFile();
   return true;
 }
 

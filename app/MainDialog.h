@@ -4,11 +4,13 @@
 // control states, move the members back. No byte layouts and no formulas live here. The
 // handlers live in files by area: MainDialog.cpp (start-up, routing, menu), MainDialogLevels,
 // MainDialogCreation (options, random buttons), MainDialogSelection, MainDialogNames,
-// MainDialogRaceEditor, MainDialogHeroFile (hero files, text export).
+// MainDialogRaceEditor, MainDialogHeroFile (hero files, text export), MainDialogStartFile
+// (the file named on the command line).
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AboutDialog.h"
 #include "core/character/GameState.h"
@@ -75,9 +77,14 @@ class MainDialog : public tk::Dialog {
   int hitPointRollIndex = -1;
   int hitPointGainIndex = 0;
   tk::MenuPtr nameDatabaseMenu;
-  std::string nameDatabasePath;  // relative to startDirectory; empty when there is none
+  std::string nameDatabasePath;  // full path; empty when there is none
   int genderIndex = 0;
   std::string startDirectory;
+  // Searched for name databases after data/ under startDirectory (the user's and the
+  // installed ones); set before DoModal.
+  std::vector<std::string> nameDatabaseFolders;
+  // A .race or .class file named on the command line, opened at the end of start-up.
+  std::string startFile;
 
   RollEntryDialog rollEntryDialog;
   AttributeEntryDialog attributeEntryDialog;
@@ -96,11 +103,19 @@ class MainDialog : public tk::Dialog {
   void EnableHeroControls();
   void BuildNameDatabaseMenu();
   void OnNameDatabaseChosen(int command);
-  void LoadRaceFile();
-  void LoadClassFile();
+  // The custom race or class from a file; true when it was loaded.
+  bool LoadRaceFile(const std::string* path = nullptr);
+  bool LoadClassFile(const std::string* path = nullptr);
+  // The rest of a race or class selection, once the members hold the choice.
+  void ShowRaceChoice();
+  void ShowClassChoice();
+  void OpenStartFile();
+  void OpenStartRaceFile(const std::string& path);
+  void OpenStartClassFile(const std::string& path);
 
   GameState& state_;
   std::optional<std::uint32_t> seed_;
+  std::vector<std::string> nameDatabasePaths_;  // of the "Databázy mien" entries, in order
 };
 
 }  // namespace quelmar

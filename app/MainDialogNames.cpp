@@ -1,7 +1,10 @@
 // Main window: the name databases menu and the random name.
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/MainDialog.h"
 #include "app/text/NameDatabase.h"
@@ -13,7 +16,8 @@ namespace m = ids::main;
 
 void MainDialog::OnRandomName() {
   UpdateData(true);
-  // File dialogs may have moved the working directory; the databases lie under the start one.
+  // File dialogs may have moved the working directory; the database path is a full one, and
+  // the start directory comes back as it always did.
   std::error_code error;
   std::filesystem::current_path(startDirectory, error);
   const std::string_view tag = genderIndex != 0 ? kFemaleNamesTag : kMaleNamesTag;
@@ -29,14 +33,17 @@ void MainDialog::OnRandomName() {
 
 void MainDialog::BuildNameDatabaseMenu() {
   nameDatabaseMenu = tk::Menu::CreatePopup();
-  std::error_code error;
-  const auto files = ListNameDatabases(std::filesystem::current_path(error).string());
-  for (size_t i = 0; i < files.size(); ++i) {
-    nameDatabaseMenu->AppendCommand(ids::cmd::NameDatabaseFirst + static_cast<int>(i), files[i]);
+  std::vector<std::string> folders = {StartNameFolder(startDirectory)};
+  folders.insert(folders.end(), nameDatabaseFolders.begin(), nameDatabaseFolders.end());
+  nameDatabasePaths_.clear();
+  for (const NameDatabaseFile& file : ListNameDatabases(folders)) {
+    const int command = ids::cmd::NameDatabaseFirst + static_cast<int>(nameDatabasePaths_.size());
+    nameDatabaseMenu->AppendCommand(command, file.name);
+    nameDatabasePaths_.push_back(file.path);
   }
-  if (!files.empty()) nameDatabasePath = NameDatabasePath(files.front());
+  if (!nameDatabasePaths_.empty()) nameDatabasePath = nameDatabasePaths_.front();
   MenuBar()->SubMenu(1)->AppendPopup(nameDatabaseMenu, "Databázy mien");
-  if (!files.empty()) {
+  if (!nameDatabasePaths_.empty()) {
     nameDatabaseMenu->CheckRadioItem(ids::cmd::NameDatabaseFirst,
                                      ids::cmd::NameDatabaseFirst + nameDatabaseMenu->Count() - 1,
                                      ids::cmd::NameDatabaseFirst);
@@ -52,11 +59,11 @@ bool MainDialog::OnUnroutedCommand(int command) {
 }
 
 void MainDialog::OnNameDatabaseChosen(int command) {
-  auto text = nameDatabaseMenu->CommandText(command);
-  if (!text) return;
+  const auto entry = static_cast<std::size_t>(command - ids::cmd::NameDatabaseFirst);
+  if (entry >= nameDatabasePaths_.size()) return;
   int last = nameDatabaseMenu->ItemId(nameDatabaseMenu->Count() - 1);
   nameDatabaseMenu->CheckRadioItem(ids::cmd::NameDatabaseFirst, last, command);
-  nameDatabasePath = NameDatabasePath(*text);
+  nameDatabasePath = nameDatabasePaths_[entry];
 }
 
 }  // namespace quelmar

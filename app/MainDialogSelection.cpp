@@ -15,6 +15,10 @@ namespace m = ids::main;
 void MainDialog::OnRaceSelected() {
   UpdateData(true);
   if (raceIndex == kCustomRaceSlot) LoadRaceFile();
+  ShowRaceChoice();
+}
+
+void MainDialog::ShowRaceChoice() {
   if (raceIndex < 0 || raceIndex >= kRaceSlotCount) raceIndex = 0;
   const RaceRules& race = state_.races[raceIndex];
   state_.hero.raceName = race.name;
@@ -30,33 +34,40 @@ void MainDialog::OnRaceSelected() {
 void MainDialog::OnClassSelected() {
   UpdateData(true);
   if (classIndex == kCustomClassSlot) LoadClassFile();
+  ShowClassChoice();
+}
+
+void MainDialog::ShowClassChoice() {
   if (classIndex < 0 || classIndex >= kClassSlotCount) classIndex = 0;
   state_.hero.className = state_.classes[classIndex].name;
   UpdateData(false);
 }
 
-void MainDialog::LoadRaceFile() {
-  bool loaded = LoadChosenFile(kRaceFiles, state_.raceFilePath, [this](ByteReader& reader) {
-    return ReadRaceBody(reader, state_.races.custom());
-  });
+// Without a path the user picks the file.
+bool MainDialog::LoadRaceFile(const std::string* path) {
+  auto read = [this](ByteReader& reader) { return ReadRaceBody(reader, state_.races.custom()); };
+  bool loaded = path ? LoadNamedFile(kRaceFiles, *path, state_.raceFilePath, read)
+                     : LoadChosenFile(kRaceFiles, state_.raceFilePath, read);
   if (!loaded) {
     raceIndex = 0;
-    return;
+    return false;
   }
   ListDelete(m::RaceList, kCustomRaceSlot);
   ListAppend(m::RaceList, state_.races.custom().name + " ...");
+  return true;
 }
 
-void MainDialog::LoadClassFile() {
-  bool loaded = LoadChosenFile(kClassFiles, state_.classFilePath, [this](ByteReader& reader) {
-    return ReadClassBody(reader, state_.classes.custom());
-  });
+bool MainDialog::LoadClassFile(const std::string* path) {
+  auto read = [this](ByteReader& reader) { return ReadClassBody(reader, state_.classes.custom()); };
+  bool loaded = path ? LoadNamedFile(kClassFiles, *path, state_.classFilePath, read)
+                     : LoadChosenFile(kClassFiles, state_.classFilePath, read);
   if (!loaded) {
     classIndex = 0;
-    return;
+    return false;
   }
   ListDelete(m::ClassList, kCustomClassSlot);
   ListAppend(m::ClassList, state_.classes.custom().name + " ...");
+  return true;
 }
 
 void MainDialog::ExtractRace() {

@@ -3,7 +3,11 @@
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev
-          libgtest-dev libbenchmark-dev xvfb xauth fonts-liberation2)
+          libgtest-dev libbenchmark-dev xvfb xauth fonts-liberation2
+          # The Debian package and the checks of the installed desktop files.
+          dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
+          # The installed program's test reads its windows the way a screen reader does.
+          dbus at-spi2-core libatspi2.0-dev)
 
 missing=()
 for p in "${packages[@]}"; do

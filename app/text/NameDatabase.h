@@ -1,7 +1,8 @@
 #pragma once
-// Name databases: Windows-1250 text files data/*.name with a section of male names ("%MUZ")
-// and one of female names ("%ZENA"), the names of a section separated by a separator.
+// Name databases: Windows-1250 text files *.name with a section of male names ("%MUZ") and one
+// of female names ("%ZENA"), the names of a section separated by a separator.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,11 +29,30 @@ NameCount CountNames(const std::string& path, char separator, std::string_view t
 std::optional<std::string> ReadName(const std::string& path, int number, char separator,
                                     std::string_view tag);
 
-// File names (without folder) of the name databases in `startDirectory`/data, sorted by name,
-// at most kMaxNameDatabases of them. Empty when the folder is missing.
-std::vector<std::string> ListNameDatabases(const std::string& startDirectory);
+// A database found: its file name, which the menu shows, and the full path it is read from.
+struct NameDatabaseFile {
+  std::string name;
+  std::string path;
+  bool operator==(const NameDatabaseFile&) const = default;
+};
 
-// The relative path of a listed database: "data", the platform's separator and `fileName`.
-std::string NameDatabasePath(std::string_view fileName);
+// A variable of the process environment; none when it is not set.
+using EnvironmentLookup = std::function<std::optional<std::string>(const char* variable)>;
+
+// The folder "data" under the start directory: searched first, so a program run from its own
+// folder finds what it always found.
+std::string StartNameFolder(const std::string& startDirectory);
+
+// Where a user and the system keep name databases, in the order searched after the start
+// folder: quelmar/data of $XDG_DATA_HOME (default ~/.local/share), of each entry of
+// $XDG_DATA_DIRS (default /usr/local/share:/usr/share), then `installedFolder`. Relative
+// entries are ignored, as the XDG rules ask; a folder named twice is searched once.
+std::vector<std::string> NameDatabaseFolders(const EnvironmentLookup& environment,
+                                             const std::string& installedFolder);
+
+// The *.name files of the folders, sorted by file name. A name found in several folders is
+// listed once, from the first folder that holds it. At most kMaxNameDatabases of them; missing
+// folders hold none.
+std::vector<NameDatabaseFile> ListNameDatabases(const std::vector<std::string>& folders);
 
 }  // namespace quelmar

@@ -69,18 +69,22 @@ std::string NotSurelyOnDiskMessage(const std::string& path) {
   return "Súbor \"" + path + "\" sa zapísal, ale nemusí byť bezpečne uložený na disku.";
 }
 
-bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
-                    const std::function<BodyReadResult(ByteReader&)>& read) {
-  auto path = tk::FileDialog(
-      {true, std::string(files.filter), std::string(files.extension), "", true, false});
-  if (!path) return false;
-  chosenPath = *path;
-  const FileRead file = ReadRegularFile(*path, kVersionFieldSize);
+std::string UnreadableFileMessage(const std::string& path) {
+  return "Súbor \"" + path + "\" sa nepodarilo otvoriť. Nič sa nezmenilo.";
+}
+
+namespace {
+
+bool LoadFile(const FileKind& files, const std::string& path, std::string& chosenPath,
+              const std::function<BodyReadResult(ByteReader&)>& read, bool tellUnreadable) {
+  chosenPath = path;
+  const FileRead file = ReadRegularFile(path, kVersionFieldSize);
   switch (file.status) {
     case FileRead::Status::CannotOpen:
+      if (tellUnreadable) ShowError(UnreadableFileMessage(path));
       return false;
     case FileRead::Status::NotRegularFile:
-      ShowError(NotRegularFileMessage(*path));
+      ShowError(NotRegularFileMessage(path));
       return false;
     case FileRead::Status::TooLarge:  // the reader sees only the version field
     case FileRead::Status::Ok:
@@ -91,8 +95,23 @@ bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
   if (result.ok() && file.status == FileRead::Status::Ok) return true;
   ShowError(result.status == BodyReadResult::Status::WrongVersion
                 ? std::string(WrongVersionPrefix(files, result)) + result.versionText
-                : DamagedFileMessage(*path, files.what));
+                : DamagedFileMessage(path, files.what));
   return false;
+}
+
+}  // namespace
+
+bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
+                    const std::function<BodyReadResult(ByteReader&)>& read) {
+  auto path = tk::FileDialog(
+      {true, std::string(files.filter), std::string(files.extension), "", true, false});
+  if (!path) return false;
+  return LoadFile(files, *path, chosenPath, read, false);
+}
+
+bool LoadNamedFile(const FileKind& files, const std::string& path, std::string& chosenPath,
+                   const std::function<BodyReadResult(ByteReader&)>& read) {
+  return LoadFile(files, path, chosenPath, read, true);
 }
 
 bool SaveChosenFile(const FileKind& files, const std::string& proposedName,

@@ -36,6 +36,7 @@ std::string UnencodableTextMessage(const UnencodableText& error);
 std::string WriteFailedMessage(const std::string& path);
 // The new content took the old one's place, but the disk did not confirm it.
 std::string NotSurelyOnDiskMessage(const std::string& path);
+std::string UnreadableFileMessage(const std::string& path);
 
 // Asks for an existing file, keeps the chosen path in `chosenPath` (set before opening, as the
 // path of the file last chosen) and reads it with `read`. False after a cancel, a file that
@@ -44,6 +45,12 @@ std::string NotSurelyOnDiskMessage(const std::string& path);
 // a wrong version or as damaged.
 bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
                     const std::function<BodyReadResult(ByteReader&)>& read);
+
+// Reads a body from a file the user named without a file dialog (on the command line): as
+// LoadChosenFile, except that a file that cannot be read is told too, since nothing has shown
+// the user that it exists.
+bool LoadNamedFile(const FileKind& files, const std::string& path, std::string& chosenPath,
+                   const std::function<BodyReadResult(ByteReader&)>& read);
 
 // Asks where to save under the proposed name and writes the bytes `produce` gives, through a
 // temporary file and a rename. A user who chose a file and got none would believe it saved, so

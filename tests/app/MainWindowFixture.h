@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,7 @@ class MainWindowTest : public ::testing::Test {
       if (d.IsOpen()) d.PressEscape();
     });
     dialog = std::make_unique<MainDialog>(state, seed);
+    if (beforeStart) beforeStart(*dialog);
     return dialog->DoModal();
   }
 
@@ -126,6 +128,8 @@ class MainWindowTest : public ::testing::Test {
   tk::headless::HeadlessBackend backend;
   GameState state;
   std::unique_ptr<MainDialog> dialog;
+  // What the program sets on a new main window before it runs (folders, the start file).
+  std::function<void(MainDialog&)> beforeStart;
 
  private:
   fs::path workDir_;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -98,6 +99,40 @@ TEST_F(NamesTest, DrawingAfterTheWorkingDirectoryMovedReadsTheStartFolder) {
       const auto& expected = std::string(gender) == "muž" ? kMaleNames : kFemaleNames;
       EXPECT_TRUE(Contains(expected, d.Text(m::NameEdit))) << d.Text(m::NameEdit);
       EXPECT_EQ(fs::current_path(), start);
+    }
+  });
+}
+
+// The user's and the installed folders join the start folder's databases in one sorted menu;
+// a name in two folders comes from the first, and every entry is read by its own path.
+TEST_F(NamesTest, MenuJoinsTheFoldersSortedAndEachEntryReadsItsOwnFile) {
+  const fs::path user = fs::current_path() / "user";
+  const fs::path installed = fs::current_path() / "installed";
+  fs::create_directories(user);
+  fs::create_directories(installed);
+  WriteFile(user / "aaa.name", "%MUZ\nUlrich\n%ZENA\nUrsula\n");
+  WriteFile(user / "beta.name", "%MUZ\nCudzi\n%ZENA\nCudzia\n");
+  WriteFile(installed / "gama.name", "%MUZ\nGabriel\n%ZENA\nGita\n");
+  beforeStart = [&](MainDialog& main) {
+    main.nameDatabaseFolders = {user.string(), (fs::current_path() / "none").string(),
+                                installed.string()};
+  };
+  Run(4u, [&](Driver& d) {
+    const tk::MenuPtr names = DatabaseMenu(d);
+    ASSERT_EQ(names->Count(), 4);
+    EXPECT_EQ(names->ItemText(0), "aaa.name");
+    EXPECT_EQ(names->ItemText(1), "alfa.name");
+    EXPECT_EQ(names->ItemText(2), "beta.name");
+    EXPECT_EQ(names->ItemText(3), "gama.name");
+    EXPECT_EQ(names->HasRadioMark(kFirstDatabase), true);
+    d.SelectText(m::GenderList, "muž");
+    // Out of the start directory, as a file dialog may leave it.
+    for (const auto& [entry, name] :
+         std::vector<std::pair<int, std::string>>{{0, "Ulrich"}, {2, "Dusan"}, {3, "Gabriel"}}) {
+      fs::current_path(installed);
+      d.Menu(kFirstDatabase + entry);
+      d.Click(m::RandomNameButton);
+      EXPECT_EQ(d.Text(m::NameEdit), name);
     }
   });
 }

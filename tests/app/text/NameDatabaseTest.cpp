@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -135,41 +136,109 @@ TEST(NameDatabaseTest, WhatCannotBeOpenedOrIsNoRegularFileHoldsNoNames) {
   }
 }
 
+std::vector<std::string> Names(const std::vector<NameDatabaseFile>& files) {
+  std::vector<std::string> names;
+  for (const auto& file : files) names.push_back(file.name);
+  return names;
+}
+
 TEST(NameDatabaseTest, ListsNameFilesOfTheDataFolderSorted) {
-  const fs::path start = TestDirectory("listing");
+  const fs::path start = TestDirectory("start");
   const fs::path data = start / "data";
   fs::create_directories(data / "folder.name");
   for (const char* name :
        {"zvery.name", "elfske.name", "C.NAME", "poznamky.txt", "stare.name.bak"}) {
     WriteBytes(data / name, "%MUZ\nAdam,Boris\n");
   }
-  const std::vector<std::string> listed = ListNameDatabases(start.string());
-  EXPECT_EQ(listed, (std::vector<std::string>{"C.NAME", "elfske.name", "zvery.name"}));
+  EXPECT_EQ(StartNameFolder(start.string()), data.string());
+  const std::vector<NameDatabaseFile> listed = ListNameDatabases({StartNameFolder(start.string())});
+  EXPECT_EQ(Names(listed), (std::vector<std::string>{"C.NAME", "elfske.name", "zvery.name"}));
+  // Read by the full path, whatever the working directory.
+  EXPECT_EQ(listed[1].path, (data / "elfske.name").string());
+  EXPECT_EQ(CountNames(listed[1].path, kNameSeparator, "MUZ"), (NameCount{2, 5}));
 
-  // The path the menu keeps is relative to the start directory.
-  fs::path relative = NameDatabasePath("elfske.name");
-  EXPECT_EQ(relative, fs::path("data") / "elfske.name");
-  EXPECT_EQ(CountNames((start / relative).string(), kNameSeparator, "MUZ"), (NameCount{2, 5}));
-
-  EXPECT_TRUE(ListNameDatabases(TestDirectory("no_data").string()).empty());
+  EXPECT_TRUE(ListNameDatabases({StartNameFolder(TestDirectory("no_data").string())}).empty());
 }
 
-TEST(NameDatabaseTest, ListsAtMostOneHundredFiles) {
-  const fs::path start = TestDirectory("many");
-  fs::create_directories(start / "data");
+// A name in several folders counts once, from the first; the rest interleave by name.
+TEST(NameDatabaseTest, ListsTheUnionOfTheFoldersWithTheFirstFolderWinning) {
+  const fs::path root = TestDirectory("folders");
+  const fs::path own = root / "own";
+  const fs::path user = root / "user";
+  fs::create_directories(own);
+  fs::create_directories(user);
+  WriteBytes(own / "b.name", "%MUZ\nVlastny\n");
+  WriteBytes(own / "z.name", "%MUZ\nZ\n");
+  WriteBytes(user / "a.name", "%MUZ\nA\n");
+  WriteBytes(user / "b.name", "%MUZ\nCudzi\n");
+  const std::vector<NameDatabaseFile> listed =
+      ListNameDatabases({own.string(), (root / "missing").string(), user.string()});
+  EXPECT_EQ(listed, (std::vector<NameDatabaseFile>{{"a.name", (user / "a.name").string()},
+                                                   {"b.name", (own / "b.name").string()},
+                                                   {"z.name", (own / "z.name").string()}}));
+}
+
+TEST(NameDatabaseTest, ListsAtMostOneHundredFilesOfAllFolders) {
+  const fs::path root = TestDirectory("many");
+  fs::create_directories(root / "one");
+  fs::create_directories(root / "two");
   for (int i = 0; i < 105; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "n%03d.name", i);
-    WriteBytes(start / "data" / name, "%MUZ\nAdam\n");
+    WriteBytes(root / (i % 2 == 0 ? "one" : "two") / name, "%MUZ\nAdam\n");
   }
-  const std::vector<std::string> listed = ListNameDatabases(start.string());
+  const std::vector<NameDatabaseFile> listed =
+      ListNameDatabases({(root / "one").string(), (root / "two").string()});
   ASSERT_EQ(listed.size(), 100u);
-  EXPECT_EQ(listed.front(), "n000.name");
-  EXPECT_EQ(listed.back(), "n099.name");
+  EXPECT_EQ(listed.front().name, "n000.name");
+  EXPECT_EQ(listed[1].name, "n001.name");
+  EXPECT_EQ(listed.back().name, "n099.name");
+}
+
+TEST(NameDatabaseTest, FoldersFollowTheXdgVariablesAndTheirDefaults) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> environment;
+    std::string installed;
+    std::vector<std::string> folders;
+  };
+  const std::string installed = "/opt/q/share/quelmar/data";
+  for (const Case& c : {
+           Case{"defaults",
+                {{"HOME", "/home/jan"}},
+                installed,
+                {"/home/jan/.local/share/quelmar/data", "/usr/local/share/quelmar/data",
+                 "/usr/share/quelmar/data", installed}},
+           Case{"set variables",
+                {{"HOME", "/home/jan"}, {"XDG_DATA_HOME", "/d"}, {"XDG_DATA_DIRS", "/a:/b/"}},
+                installed,
+                {"/d/quelmar/data", "/a/quelmar/data", "/b/quelmar/data", installed}},
+           Case{"empty variables count as unset",
+                {{"HOME", "/home/jan"}, {"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", ""}},
+                "",
+                {"/home/jan/.local/share/quelmar/data", "/usr/local/share/quelmar/data",
+                 "/usr/share/quelmar/data"}},
+           Case{"relative entries are ignored",
+                {{"HOME", "/home/jan"}, {"XDG_DATA_HOME", "rel"}, {"XDG_DATA_DIRS", "x::/a"}},
+                "",
+                {"/home/jan/.local/share/quelmar/data", "/a/quelmar/data"}},
+           Case{"no home, and a folder named twice",
+                {{"XDG_DATA_DIRS", "/usr/share"}},
+                "/usr/bin/../share/quelmar/data",
+                {"/usr/share/quelmar/data"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    auto lookup = [&c](const char* name) -> std::optional<std::string> {
+      auto it = c.environment.find(name);
+      return it == c.environment.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    EXPECT_EQ(NameDatabaseFolders(lookup, c.installed), c.folders);
+  }
 }
 
 TEST(NameDatabaseTest, ShippedDatabasesAreWellFormed) {
-  const std::vector<std::string> listed = ListNameDatabases(QUELMAR_SOURCE_DIR);
+  const std::vector<std::string> listed =
+      Names(ListNameDatabases({StartNameFolder(QUELMAR_SOURCE_DIR)}));
   for (const char* file : {"slovenske.name", "vymyslene.name"}) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end()) << file;
     const std::string path = std::string(QUELMAR_SOURCE_DIR) + "/data/" + file;

@@ -1,0 +1,81 @@
+// Main window: the file named on the command line, opened once start-up is done, as the
+// menu or the lists would open it.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/MainDialog.h"
+#include "core/ui/FileFlows.h"
+
+namespace quelmar {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PathFromUtf8(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8FromPath(const fs::path& path) {
+  std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The extension in lower case, with its dot; a desktop may hand over "Hrdina.RACE".
+std::string LowerExtension(const fs::path& path) {
+  std::string extension = Utf8FromPath(path.extension());
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return extension;
+}
+
+std::string UnknownKindMessage(const std::string& path) {
+  return "Súbor \"" + path +
+         "\" nie je súbor s rasou (.race) ani s povolaním (.class). Nič sa nezmenilo.";
+}
+
+}  // namespace
+
+void MainDialog::OpenStartFile() {
+  if (startFile.empty()) return;
+  // Relative to the directory the program was started in.
+  std::error_code error;
+  fs::path absolute = fs::absolute(PathFromUtf8(startFile), error);
+  const std::string path = Utf8FromPath(error ? PathFromUtf8(startFile) : absolute);
+  const std::string extension = LowerExtension(PathFromUtf8(path));
+  if (extension == ".race") {
+    OpenStartRaceFile(path);
+  } else if (extension == ".class") {
+    OpenStartClassFile(path);
+  } else {
+    ShowError(UnknownKindMessage(path));
+  }
+}
+
+// A file that cannot be used leaves the start-up's choice as it was.
+void MainDialog::OpenStartRaceFile(const std::string& path) {
+  UpdateData(true);
+  const int previous = raceIndex;
+  if (!LoadRaceFile(&path)) {
+    raceIndex = previous;
+    return;
+  }
+  raceIndex = kCustomRaceSlot;
+  ShowRaceChoice();
+}
+
+void MainDialog::OpenStartClassFile(const std::string& path) {
+  UpdateData(true);
+  const int previous = classIndex;
+  if (!LoadClassFile(&path)) {
+    classIndex = previous;
+    return;
+  }
+  classIndex = kCustomClassSlot;
+  ShowClassChoice();
+}
+
+}  // namespace quelmar

@@ -1,0 +1,38 @@
+# `make install` straight into a prefix (no DESTDIR) updates the desktop's caches, so that the
+# desktop recognises our files by name and first bytes and opens them with Quelmar.
+#   cmake -DBUILD=<build folder> -DSCRATCH=<folder> -P CheckDirectInstall.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
+file(REMOVE_RECURSE "${SCRATCH}")
+set(prefix "${SCRATCH}/prefix")
+run_checked("cmake --install" ${CMAKE_COMMAND} -E env --unset=DESTDIR
+  ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
+
+# A desktop of its own: only the new prefix and the system's types, no user settings.
+set(desktop_env ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${prefix}/share:/usr/share"
+  "XDG_DATA_HOME=${SCRATCH}/home" "XDG_CONFIG_HOME=${SCRATCH}/config"
+  "XDG_CONFIG_DIRS=${SCRATCH}/config" "PATH=${prefix}/bin:$ENV{PATH}")
+
+# Our three kinds by name and first bytes; a Java class file keeps its own type.
+set(version_field "Quelmar v 1.4")
+file(WRITE "${SCRATCH}/files/Hrdina.hero" "${version_field}")
+file(WRITE "${SCRATCH}/files/Ork.race" "${version_field}")
+file(WRITE "${SCRATCH}/files/Mních.class" "${version_field}")
+execute_process(COMMAND printf "\\312\\376\\272\\276\\0\\0\\0\\64"
+  OUTPUT_FILE "${SCRATCH}/files/Program.class")
+foreach(case "Hrdina.hero=application/x-quelmar-hero" "Ork.race=application/x-quelmar-race"
+              "Mních.class=application/x-quelmar-class" "Program.class=application/x-java")
+  string(REPLACE "=" ";" case "${case}")
+  list(GET case 0 file)
+  list(GET case 1 type)
+  run_checked("gio info" ${desktop_env} gio info -a standard::content-type
+    "${SCRATCH}/files/${file}")
+  string(REGEX MATCH "standard::content-type: ([^\n]*)" found "${run_output}")
+  expect_equal("type of ${file}" "${CMAKE_MATCH_1}" "${type}")
+endforeach()
+
+foreach(type IN LISTS file_types)
+  run_checked("gio mime" ${desktop_env} gio mime ${type})
+  string(REGEX MATCH "^[^\n]*: ([^\n]*)" found "${run_output}")
+  expect_equal("default application for ${type}" "${CMAKE_MATCH_1}" "org.example.Quelmar.desktop")
+endforeach()
+message(STATUS "direct install into ${prefix}: the desktop knows our files and opens them with Quelmar")

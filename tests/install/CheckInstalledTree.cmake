@@ -1,0 +1,72 @@
+# The tree of an install into a DESTDIR: exactly the files of InstalledFiles.cmake, and the
+# desktop's own validators accept our desktop entry, AppStream data, file types and man page.
+#   cmake -DTREE=<destdir> -DPREFIX=<prefix> -DSCRATCH=<folder> -P CheckInstalledTree.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
+set(root "${TREE}${PREFIX}")
+set(share "${root}/share")
+
+file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${TREE}" "${TREE}/*")
+list(SORT found)
+set(expected "")
+string(REGEX REPLACE "^/" "" prefix_part "${PREFIX}")
+foreach(file IN LISTS installed_files)
+  list(APPEND expected "${prefix_part}/${file}")
+endforeach()
+list(SORT expected)
+expect_equal("installed files" "${found}" "${expected}")
+
+# The program is executable; each PNG is of the size its folder names.
+run_checked("bin/quelmar is executable:" test -x "${root}/bin/quelmar")
+foreach(size 16 32 48 256)
+  file(READ "${share}/icons/hicolor/${size}x${size}/apps/org.example.Quelmar.png" header
+       OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${header}" 0 8 w)
+  string(SUBSTRING "${header}" 8 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  expect_equal("size of the ${size}x${size} icon" "${w}x${h}" "${size}x${size}")
+endforeach()
+
+set(desktop "${share}/applications/org.example.Quelmar.desktop")
+set(metainfo "${share}/metainfo/org.example.Quelmar.metainfo.xml")
+set(mime "${share}/mime/packages/org.example.Quelmar.xml")
+run_checked("desktop-file-validate" desktop-file-validate "${desktop}")
+if(NOT run_output STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate has remarks:\n${run_output}")
+endif()
+run_checked("appstreamcli validate" appstreamcli validate --no-net "${metainfo}")
+run_checked("groff" groff -man -Tutf8 -ww -z "${share}/man/man6/quelmar.6")
+if(NOT run_output STREQUAL "")
+  message(FATAL_ERROR "the man page has warnings:\n${run_output}")
+endif()
+
+# The three files name the same file types, the entry the installed icon.
+file(READ "${desktop}" desktop_text)
+string(REGEX MATCH "\nMimeType=([^\n]*);\n" mime_line "${desktop_text}")
+set(desktop_types "${CMAKE_MATCH_1}")
+list(SORT desktop_types)
+expect_equal("MimeType of the desktop entry" "${desktop_types}" "${file_types}")
+file(READ "${mime}" mime_text)
+string(REGEX MATCHALL "<mime-type type=\"[^\"]+\"" declared "${mime_text}")
+list(TRANSFORM declared REPLACE "<mime-type type=\"([^\"]+)\"" "\\1")
+list(SORT declared)
+expect_equal("types of the shared-mime-info package" "${declared}" "${file_types}")
+file(READ "${metainfo}" metainfo_text)
+string(REGEX MATCHALL "<mediatype>[^<]+</mediatype>" provided "${metainfo_text}")
+list(TRANSFORM provided REPLACE "<mediatype>([^<]+)</mediatype>" "\\1")
+list(SORT provided)
+expect_equal("media types the AppStream data provides" "${provided}" "${file_types}")
+file(STRINGS "${desktop}" icon_line REGEX "^Icon=")
+expect_equal("icon of the desktop entry" "${icon_line}" "Icon=org.example.Quelmar")
+file(STRINGS "${desktop}" exec_line REGEX "^Exec=")
+expect_equal("command of the desktop entry" "${exec_line}" "Exec=quelmar %f")
+
+# The file types go into a MIME database of their own, which then knows the three globs.
+file(REMOVE_RECURSE "${SCRATCH}")
+file(COPY "${mime}" DESTINATION "${SCRATCH}/mime/packages")
+run_checked("update-mime-database" update-mime-database "${SCRATCH}/mime")
+file(STRINGS "${SCRATCH}/mime/globs2" globs REGEX "quelmar")
+list(SORT globs)
+expect_equal("globs2 of the MIME database" "${globs}"
+  "50:application/x-quelmar-class:*.class;50:application/x-quelmar-hero:*.hero;50:application/x-quelmar-race:*.race")
+message(STATUS "installed tree: ${root}, every file in place and accepted by the validators")

@@ -1,0 +1,6 @@
+# A fresh install into a temporary DESTDIR, as a packager does it.
+#   cmake -DBUILD=<build folder> -DTREE=<destdir> -DPREFIX=<prefix> -P InstallInto.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
+file(REMOVE_RECURSE "${TREE}")
+run_checked("cmake --install" ${CMAKE_COMMAND} -E env DESTDIR=${TREE}
+  ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})

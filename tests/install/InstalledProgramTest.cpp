@@ -1,0 +1,193 @@
+// The installed program as a user starts it: from the desktop, in the working directory "/",
+// with the files it opens named on its command line. Read through the accessibility bus, as a
+// screen reader reads it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AtSpi.h"
+#include "Programs.h"
+#include "app/text/NameDatabase.h"
+#include "classes/ClassFile.h"
+#include "core/ByteIO.h"
+#include "races/RaceFile.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using a11y::Node;
+using a11y::RoleAndName;
+
+// The tree of the install into a temporary DESTDIR that the ctest fixture made.
+fs::path Installed(const std::string& relative) {
+  return fs::path(QUELMAR_INSTALLED_TREE) / fs::path(QUELMAR_INSTALLED_PREFIX).relative_path() /
+         relative;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The names of one gender in a database, as the program reads them.
+std::vector<std::string> NamesOf(const fs::path& database, const std::string& gender) {
+  const std::string_view tag = gender == "žena" ? quelmar::kFemaleNamesTag : quelmar::kMaleNamesTag;
+  const int count = quelmar::CountNames(database.string(), quelmar::kNameSeparator, tag).count;
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) {
+    names.push_back(
+        quelmar::ReadName(database.string(), i, quelmar::kNameSeparator, tag).value_or(""));
+  }
+  return names;
+}
+
+// The drop-down list that offers this item.
+Node ListOffering(const Node& window, const std::string& item) {
+  for (const Node& list : window.FindAll([](const Node& n) { return n.Role() == "combo box"; })) {
+    for (const Node& menu : list.Children()) {
+      if (Contains(menu.ItemNames(), item)) return list;
+    }
+  }
+  return Node();
+}
+
+// The one-line name field (the sheet is a text too, inside a scroll pane, and comes later).
+Node NameField(const Node& window) {
+  return window.Find([](const Node& n) { return n.Role() == "text"; });
+}
+
+class InstalledProgram : public testing::Test {
+ protected:
+  void SetUp() override { scratch_ = quelmar::fixtures::FreshTestFolder(); }
+
+  // Started from "/", with a home of its own; the system's data folders hold no databases of
+  // ours unless a Quelmar package of the same version is installed.
+  programs::Launch Launch(std::vector<std::string> arguments) const {
+    return {Installed("bin/quelmar"),
+            std::move(arguments),
+            "/",
+            {{"XDG_DATA_HOME", (scratch_ / "home").string()},
+             {"XDG_DATA_DIRS", "/usr/share"},
+             {"LANG", "C.UTF-8"}}};
+  }
+
+  // The application on the bus and, once it is up, its main window.
+  Node MainWindow(const Node& application) const {
+    return a11y::WaitFor([&] { return application.Find(RoleAndName("frame", "Quelmar v 1.4")); });
+  }
+
+  const fs::path& scratch() const { return scratch_; }
+
+ private:
+  fs::path scratch_;
+};
+
+TEST_F(InstalledProgram, StartedFromTheRootItListsEveryDatabaseAndDrawsAName) {
+  fs::create_directories(scratch() / "home" / "quelmar" / "data");
+  quelmar::fixtures::WriteBytes(scratch() / "home" / "quelmar" / "data" / "tvoje.name",
+                                "%MUZ\nTvoj\n%ZENA\nTvoja\n");
+  programs::Running program(Launch({}));
+  const Node window = MainWindow(a11y::WaitForApplication(program.pid()));
+  ASSERT_TRUE(window) << "no main window";
+
+  const Node menu = window.Find(RoleAndName("menu", "Databázy mien"));
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu.ItemNames(),
+            (std::vector<std::string>{"slovenske.name", "tvoje.name", "vymyslene.name"}));
+  ASSERT_FALSE(menu.Children().empty());
+  EXPECT_TRUE(menu.Children().front().Checked());
+
+  const std::string gender = ListOffering(window, "žena").SelectedItem();
+  const std::string name = NameField(window).Text();
+  EXPECT_FALSE(name.empty());
+  EXPECT_TRUE(Contains(NamesOf(Installed("share/quelmar/data/slovenske.name"), gender), name))
+      << gender << " " << name;
+}
+
+// Asked for a text, it prints and ends without a window: no display is needed.
+TEST_F(InstalledProgram, OptionsPrintTheirTextAndExit) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;  // the whole standard output; "*" for the usage
+    bool usageOnErr;
+  };
+  for (const Case& c : {
+           Case{"version", {"--version"}, 0, "Quelmar 1.4\n", false},
+           Case{"help", {"--help"}, 0, "*", false},
+           Case{"short help", {"-h"}, 0, "*", false},
+           Case{"unknown option", {"--farba"}, 2, "", true},
+           Case{"two files", {"a.race", "b.class"}, 2, "", true},
+       }) {
+    SCOPED_TRACE(c.what);
+    programs::Launch launch = Launch(c.arguments);
+    launch.environment["DISPLAY"] = "";
+    const programs::Finished finished = programs::RunToEnd(launch, scratch() / c.what);
+    EXPECT_EQ(finished.status, c.status) << finished.err;
+    const std::string usage = "Použitie: quelmar [-h] [--version] [";
+    if (c.out == "*") {
+      EXPECT_NE(finished.out.find(usage), std::string::npos) << finished.out;
+      EXPECT_NE(finished.out.find("--version"), std::string::npos) << finished.out;
+    } else {
+      EXPECT_EQ(finished.out, c.out);
+    }
+    EXPECT_EQ(finished.err.find(usage) != std::string::npos, c.usageOnErr) << finished.err;
+  }
+}
+
+// A file named on the command line, as a double click in a file manager names it.
+TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::optional<std::string> bytes;  // none: no such file
+    std::string offeredItem;           // an item of the list the file goes to
+    std::string shown;                 // the item then chosen, or a piece of the message
+  };
+  quelmar::ByteWriter race;
+  quelmar::WriteRaceBody(race, quelmar::BuiltinRaces()[4], "Ork", "");
+  quelmar::ByteWriter klass;
+  quelmar::WriteClassBody(klass, quelmar::BuiltinClasses()[0], "Mních", "");
+  for (const Case& c : {
+           Case{"race", "Ork.race", race.bytes(), "Človek", "Ork ..."},
+           Case{"class with a Slovak name", "Mních.class", klass.bytes(), "Válečník", "Mních ..."},
+           Case{"damaged race", "Zlá.race", race.bytes().substr(0, 30), "Človek",
+                "je poškodený alebo to nie je súbor s rasou"},
+           Case{"missing class", "Nie je.class", std::nullopt, "Válečník", "sa nepodarilo otvoriť"},
+       }) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = scratch() / c.file;
+    if (c.bytes) quelmar::fixtures::WriteBytes(file, *c.bytes);
+    programs::Running program(Launch({file.string()}));
+    const Node application = a11y::WaitForApplication(program.pid());
+    ASSERT_TRUE(application) << "not on the accessibility bus";
+    if (!c.bytes || c.bytes->size() < 40) {
+      // The message comes before the main window; the program starts once it is read.
+      const Node alert = a11y::WaitFor(
+          [&] { return application.Find([](const Node& n) { return n.Role() == "alert"; }); });
+      ASSERT_TRUE(alert) << "no message";
+      const Node text = alert.Find([&](const Node& n) {
+        return n.Role() == "label" && n.Name().find(c.shown) != std::string::npos;
+      });
+      EXPECT_TRUE(text) << "the message does not say \"" << c.shown << "\"";
+      EXPECT_NE(text.Name().find(file.string()), std::string::npos) << text.Name();
+      alert.Find(RoleAndName("push button", "OK")).Press();
+      const Node window = MainWindow(application);
+      ASSERT_TRUE(window) << "no main window after the message";
+      const Node list = ListOffering(window, c.offeredItem);
+      EXPECT_TRUE(Contains(list.Children().front().ItemNames(), "<zo suboru...>"));
+    } else {
+      const Node window = MainWindow(application);
+      ASSERT_TRUE(window) << "no main window";
+      EXPECT_EQ(ListOffering(window, c.offeredItem).SelectedItem(), c.shown);
+    }
+  }
+}
+
+}  // namespace
