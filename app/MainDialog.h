@@ -83,7 +83,7 @@ class MainDialog : public tk::Dialog {
   // Searched for name databases after data/ under startDirectory (the user's and the
   // installed ones); set before DoModal.
   std::vector<std::string> nameDatabaseFolders;
-  // A .race or .class file named on the command line, opened at the end of start-up.
+  // A .hero, .race or .class file named on the command line, opened at the end of start-up.
   std::string startFile;
 
   RollEntryDialog rollEntryDialog;
@@ -109,6 +109,8 @@ class MainDialog : public tk::Dialog {
   // The rest of a race or class selection, once the members hold the choice.
   void ShowRaceChoice();
   void ShowClassChoice();
+  // The hero of a file, asking nothing; from the file the user picks when there is no path.
+  void ReadHero(const std::string* path);
   void OpenStartFile();
   void OpenStartRaceFile(const std::string& path);
   void OpenStartClassFile(const std::string& path);

@@ -33,15 +33,22 @@ void MainDialog::OpenHero() {
                      tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::IDYES) {
     return;
   }
+  ReadHero(nullptr);
+}
+
+// Without a path the user picks the file.
+void MainDialog::ReadHero(const std::string* path) {
   UpdateData(true);
   HeroFile file{{}, state_.races.custom(), state_.classes.custom()};
-  std::string path;
+  std::string chosenPath;
   bool refused = false;
-  const bool opened = LoadChosenFile(kHeroFiles, path, [&](ByteReader& reader) {
+  auto read = [&](ByteReader& reader) {
     const BodyReadResult result = ReadHeroFile(reader, file);
     refused = !result.ok();
     return result;
-  });
+  };
+  const bool opened = path ? LoadNamedFile(kHeroFiles, *path, chosenPath, read)
+                           : LoadChosenFile(kHeroFiles, chosenPath, read);
   // The message has been shown; the file changed nothing, so nothing needs refreshing.
   if (refused) return;
 

@@ -34,7 +34,8 @@ std::string LowerExtension(const fs::path& path) {
 
 std::string UnknownKindMessage(const std::string& path) {
   return "Súbor \"" + path +
-         "\" nie je súbor s rasou (.race) ani s povolaním (.class). Nič sa nezmenilo.";
+         "\" nie je súbor s postavou (.hero), s rasou (.race) ani s povolaním (.class). Nič sa "
+         "nezmenilo.";
 }
 
 }  // namespace
@@ -46,7 +47,10 @@ void MainDialog::OpenStartFile() {
   fs::path absolute = fs::absolute(PathFromUtf8(startFile), error);
   const std::string path = Utf8FromPath(error ? PathFromUtf8(startFile) : absolute);
   const std::string extension = LowerExtension(PathFromUtf8(path));
-  if (extension == ".race") {
+  if (extension == ".hero") {
+    // As "Otvoriť..." opens it; no hero exists yet, so nothing is asked.
+    ReadHero(&path);
+  } else if (extension == ".race") {
     OpenStartRaceFile(path);
   } else if (extension == ".class") {
     OpenStartClassFile(path);

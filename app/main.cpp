@@ -50,11 +50,13 @@ class QuelmarApplication : public wxApp {
 };
 
 void Describe(wxCmdLineParser& parser) {
-  parser.SetLogo(
-      Utf8("Quelmar " QUELMAR_VERSION ": vytvorí a vedie hrdinu pre hru na hrdinov DrD.\n"));
+  parser.SetLogo(Utf8("Quelmar " QUELMAR_VERSION
+                      ": vytvorí a vedie hrdinu pre hru na hrdinov DrD.\n"
+                      "SÚBOR sa otvorí po štarte: hrdina (.hero), rasa (.race) alebo povolanie "
+                      "(.class).\n"));
   parser.AddSwitch("h", "help", Utf8("vypíše tento návod a skončí"), wxCMD_LINE_OPTION_HELP);
   parser.AddSwitch(wxEmptyString, "version", Utf8("vypíše verziu a skončí"));
-  parser.AddParam(Utf8("SÚBOR.race|SÚBOR.class"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+  parser.AddParam(Utf8("SÚBOR"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
 }
 
 // wx words its headline in English; the rest of the program speaks Slovak.

@@ -66,6 +66,29 @@ TEST_F(StartFileTest, RaceAndClassFilesOpenAsIfPickedFromTheList) {
   }
 }
 
+// As "Otvoriť..." opens it, without the question: no hero exists yet.
+TEST_F(StartFileTest, HeroFileOpensTheHeroAsTheMenuWould) {
+  Run(kSeed, [&](Driver& d) {
+    Generate(d, "Boris");
+    d.Click(m::RaiseLevelButton);
+    backend.AnswerFileDialog((fs::current_path() / "Boris.hero").string());
+    d.Menu(ids::cmd::SaveHero);
+  });
+  const Hero saved = state.hero;
+  ASSERT_EQ(saved.level, 2);
+  beforeStart = [&](MainDialog& main) { main.startFile = "Boris.hero"; };
+  Run(kSeed + 1, [&](Driver& d) {
+    EXPECT_TRUE(backend.messages().empty());
+    EXPECT_EQ(state.hero.name, "Boris");
+    EXPECT_EQ(state.hero.level, 2);
+    EXPECT_EQ(state.hero.attributes, saved.attributes);
+    EXPECT_EQ(d.Text(m::NameEdit), "Boris");
+    EXPECT_EQ(Sheet(d), ExpectedSheet());
+    EXPECT_TRUE(MenuEnabled(d, ids::cmd::SaveHero));
+    EXPECT_TRUE(d.Enabled(m::LowerLevelButton));
+  });
+}
+
 // The message the menu would give (or one for a file the menu could not have offered), and
 // then the window as the start-up left it.
 TEST_F(StartFileTest, UnusableFilesAreToldAndTheProgramStartsAsWithoutThem) {
@@ -85,13 +108,15 @@ TEST_F(StartFileTest, UnusableFilesAreToldAndTheProgramStartsAsWithoutThem) {
                 std::string(klass).replace(0, kVersionFieldSize,
                                            std::string("Quelmar v 1.3\0\0\0", 16)),
                 "Nesprávna verzia povolania: Quelmar v 1.3"},
+           Case{"hero file that ends early", "Zlý.hero", std::string("Quelmar v 1.4\0\0\0\5", 17),
+                "Súbor \"%\" je poškodený alebo to nie je súbor s postavou. Nič sa nezmenilo."},
            Case{"missing race", "Nie je.race", std::nullopt,
                 "Súbor \"%\" sa nepodarilo otvoriť. Nič sa nezmenilo."},
            Case{"folder named like a class", "priecinok.class", std::nullopt,
-                "Súbor \"%\" sa nepodarilo otvoriť. Nič sa nezmenilo."},
+                "\"%\" nie je súbor, ale priečinok, rúra alebo zariadenie. Nič sa nezmenilo."},
            Case{"file of another kind", "denník.txt", "text",
-                "Súbor \"%\" nie je súbor s rasou (.race) ani s povolaním (.class). Nič sa "
-                "nezmenilo."},
+                "Súbor \"%\" nie je súbor s postavou (.hero), s rasou (.race) ani s povolaním "
+                "(.class). Nič sa nezmenilo."},
        }) {
     SCOPED_TRACE(c.what);
     if (c.bytes) WriteFile(c.argument, *c.bytes);

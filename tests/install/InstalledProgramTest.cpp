@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "AtSpi.h"
@@ -15,6 +16,8 @@
 #include "app/text/NameDatabase.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
+#include "core/Hero.h"
+#include "herofile/HeroFile.h"
 #include "races/RaceFile.h"
 #include "support/TestFiles.h"
 
@@ -130,7 +133,7 @@ TEST_F(InstalledProgram, OptionsPrintTheirTextAndExit) {
     launch.environment["DISPLAY"] = "";
     const programs::Finished finished = programs::RunToEnd(launch, scratch() / c.what);
     EXPECT_EQ(finished.status, c.status) << finished.err;
-    const std::string usage = "Použitie: quelmar [-h] [--version] [";
+    const std::string usage = "Použitie: quelmar [-h] [--version] [SÚBOR]";
     if (c.out == "*") {
       EXPECT_NE(finished.out.find(usage), std::string::npos) << finished.out;
       EXPECT_NE(finished.out.find("--version"), std::string::npos) << finished.out;
@@ -149,12 +152,27 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
     std::optional<std::string> bytes;  // none: no such file
     std::string offeredItem;           // an item of the list the file goes to
     std::string shown;                 // the item then chosen, or a piece of the message
+    std::string name = "";             // the name field then, when it is known
   };
+  quelmar::Hero hero;
+  hero.name = "Testovací Hrdina";
+  hero.raceSlot = 3;  // Elf
+  hero.classSlot = 0;
+  hero.level = 3;
+  hero.alignment = "ZmD";
+  hero.height = 165;
+  hero.weight = 1300;
+  for (int level = 1; level <= quelmar::kMaxLevel; ++level) hero.hitPoints[level] = 8 + level;
+  hero.attributes = {12, 14, 11, 13, 10};
+  const auto heroBytes = quelmar::WriteHeroFile(hero, {}, {});
+  ASSERT_TRUE(std::holds_alternative<std::string>(heroBytes));
   quelmar::ByteWriter race;
   quelmar::WriteRaceBody(race, quelmar::BuiltinRaces()[4], "Ork", "");
   quelmar::ByteWriter klass;
   quelmar::WriteClassBody(klass, quelmar::BuiltinClasses()[0], "Mních", "");
   for (const Case& c : {
+           Case{"hero", "Hrdina.hero", std::get<std::string>(heroBytes), "Človek", "Elf",
+                "Testovací Hrdina"},
            Case{"race", "Ork.race", race.bytes(), "Človek", "Ork ..."},
            Case{"class with a Slovak name", "Mních.class", klass.bytes(), "Válečník", "Mních ..."},
            Case{"damaged race", "Zlá.race", race.bytes().substr(0, 30), "Človek",
@@ -167,6 +185,7 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
     programs::Running program(Launch({file.string()}));
     const Node application = a11y::WaitForApplication(program.pid());
     ASSERT_TRUE(application) << "not on the accessibility bus";
+    // Those told of are missing or too short to be whole.
     if (!c.bytes || c.bytes->size() < 40) {
       // The message comes before the main window; the program starts once it is read.
       const Node alert = a11y::WaitFor(
@@ -186,6 +205,9 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
       const Node window = MainWindow(application);
       ASSERT_TRUE(window) << "no main window";
       EXPECT_EQ(ListOffering(window, c.offeredItem).SelectedItem(), c.shown);
+      if (!c.name.empty()) {
+        EXPECT_EQ(NameField(window).Text(), c.name);
+      }
     }
   }
 }
