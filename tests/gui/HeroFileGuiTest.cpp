@@ -1,0 +1,162 @@
+// Hero files in the real window: a hero saved through the real save dialog, another generated,
+// the first opened again through the real open dialog, and the sheet exported.
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GuiHarness.h"
+#include "app/MainDialog.h"
+#include "app/text/CharacterSheet.h"
+#include "core/Cp1250.h"
+#include "resources/ResourceIds.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+using namespace quelmar;
+using tk::wx::FromWx;
+namespace fs = std::filesystem;
+namespace m = ids::main;
+
+std::string WithoutCarriageReturns(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+class HeroFileGui : public gui::ProgramTest {
+ protected:
+  HeroFileGui() : ProgramTest(7) {}
+
+  std::string SheetInWidget() const {
+    return FromWx(static_cast<wxTextCtrl*>(Widget(m::SheetEdit))->GetValue());
+  }
+  bool MessageBoxShown() const { return backend.OnScreen().messageBox != nullptr; }
+
+  // Opens "Súbor" with a click on its title.
+  void OpenFileMenu(gui::Script& script) {
+    script
+        .Do([&] {
+          auto title = backend.MenuTitleOnScreen(dialog, 0);
+          ASSERT_TRUE(title.has_value());
+          gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
+        })
+        .Pause(500);
+  }
+
+  // Clicks an entry of an open menu once it is on screen.
+  void ClickEntry(gui::Script& script, int command, const std::string& what) {
+    script
+        .WaitFor("the entry " + what,
+                 [&, command] { return backend.MenuEntryOnScreen(dialog, command).has_value(); })
+        .Pause(200)
+        .Do([&, command] {
+          auto entry = backend.MenuEntryOnScreen(dialog, command);
+          ASSERT_TRUE(entry.has_value());
+          gui::ClickAt(entry->x + entry->width / 2, entry->y + entry->height / 2);
+        });
+  }
+
+  // Types a full path into the file dialog on screen and takes it with Enter. The save dialog
+  // shows the proposed name with the extension and selects the part before it, so a person
+  // types the name without extension over it.
+  void ChooseFile(gui::Script& script, const std::string& path) {
+    script.WaitFor("the file dialog", [&] { return backend.IsFileDialogOpen(); })
+        .Pause(800)
+        .Do([path] { gui::TypeText(path); })
+        .Pause(400)
+        .Do([] { gui::PressKey(WXK_RETURN); })
+        .WaitFor("the file dialog to close", [&] { return !backend.IsFileDialogOpen(); });
+  }
+
+  // Answers the question before the hero is replaced with its default button, "Áno".
+  void AnswerYes(gui::Script& script) {
+    script.WaitFor("the question", [&] { return MessageBoxShown(); })
+        .Pause(500)
+        .Do([] { gui::PressKey(WXK_RETURN); })
+        .WaitFor("the question to close", [&] { return !MessageBoxShown(); });
+  }
+};
+
+TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) {
+  const fs::path folder = quelmar::fixtures::FreshTestFolder();
+  const std::string heroPath = (folder / "hrdina.hero").string();
+  const std::string textPath = (folder / "hrdina.txt").string();
+  Hero saved;
+  std::string savedSheet;
+
+  gui::Script script(backend);
+  script.WaitFor("the main window", [&] { return Shown(dialog); })
+      .Pause(300)
+      .Do([&] { gui::ChooseInList(Widget(m::ClassList), Ranger); })
+      .WaitFor("Hraničiar chosen", [&] { return dialog.ListSelection(m::ClassList) == Ranger; })
+      .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
+      .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; });
+  for (int level = 2; level <= 6; ++level) {
+    script.Do([&] { gui::ClickWindow(Widget(m::RaiseLevelButton)); });
+    if (level < 6) {
+      script.WaitFor("level " + std::to_string(level),
+                     [&, level] { return state.hero.level == level; });
+    }
+  }
+  script.WaitFor("the specialization dialog", [&] { return Shown(dialog.specializationDialog); })
+      .Pause(300)
+      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, ids::kOk)); })
+      .WaitFor("level 6",
+               [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
+      .Do([&] {
+        saved = state.hero;
+        savedSheet = BuildCharacterSheet(state.hero, state.classes);
+      });
+
+  // "Uložiť ako..." through the real save dialog.
+  OpenFileMenu(script);
+  ClickEntry(script, ids::cmd::SaveHero, "\"Uložiť ako...\"");
+  ChooseFile(script, (folder / "hrdina").string());
+  script.WaitFor("the hero file", [&] { return fs::exists(heroPath); });
+
+  // Another hero, of another class, after the question.
+  script.Do([&] { gui::ChooseInList(Widget(m::ClassList), Warrior); })
+      .WaitFor("Válečník chosen", [&] { return dialog.ListSelection(m::ClassList) == Warrior; })
+      .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); });
+  AnswerYes(script);
+  script.WaitFor("a new level-1 Válečník",
+                 [&] { return state.hero.level == 1 && state.hero.classSlot == Warrior; });
+
+  // "Otvoriť..." through the real open dialog, after the question.
+  OpenFileMenu(script);
+  ClickEntry(script, ids::cmd::OpenHero, "\"Otvoriť...\"");
+  AnswerYes(script);
+  ChooseFile(script, heroPath);
+  script.WaitFor("the saved hero", [&] { return state.hero.level == 6; }).Pause(800).Do([&] {
+    EXPECT_EQ(state.hero, saved);
+    EXPECT_EQ(SheetInWidget(), WithoutCarriageReturns(savedSheet));
+    EXPECT_EQ(FromWx(static_cast<wxTextCtrl*>(Widget(m::NameEdit))->GetValue()), saved.name);
+    EXPECT_EQ(static_cast<wxChoice*>(Widget(m::ClassList))->GetSelection(), Ranger);
+    EXPECT_TRUE(Widget(m::RaiseLevelButton)->IsEnabled());
+    EXPECT_TRUE(Widget(m::LowerLevelButton)->IsEnabled());
+    backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-hero-opened.png"));
+  });
+
+  // "Export" > "Do TXT...": the submenu opened with the keys, its entry clicked.
+  OpenFileMenu(script);
+  script.Do([] {
+    for (int i = 0; i < 3; ++i) gui::PressKey(WXK_DOWN);
+    gui::PressKey(WXK_RIGHT);
+  });
+  ClickEntry(script, ids::cmd::ExportTxt, "\"Do TXT...\"");
+  ChooseFile(script, (folder / "hrdina").string());
+  script.WaitFor("the text file", [&] { return fs::exists(textPath); })
+      .Pause(300)
+      .Do([&] {
+        EXPECT_EQ(std::optional<std::string>(quelmar::fixtures::ReadBytes(textPath)),
+                  Utf8ToCp1250(savedSheet));
+      })
+      .Do([&] { dialog.UserPressEscape(); });
+  Run(script);
+}
+
+}  // namespace
