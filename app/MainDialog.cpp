@@ -53,7 +53,7 @@ MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
   Bind(ids::cmd::ExportXls, Event::Click, [this] { OnExportXls(); });
   Bind(ids::cmd::Exit, Event::Click, [this] { OnExit(); });
   Bind(ids::cmd::RaceEditor, Event::Click, [this] { OpenRaceEditor(); });
-  Bind(ids::cmd::ClassEditor, Event::Click, [] {});
+  Bind(ids::cmd::ClassEditor, Event::Click, [this] { OpenClassEditor(); });
   Bind(ids::cmd::ExtractRace, Event::Click, [this] { ExtractRace(); });
   Bind(ids::cmd::ExtractClass, Event::Click, [this] { ExtractClass(); });
   Bind(ids::cmd::About, Event::Click, [this] { OnAbout(); });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AboutDialog.h"
+#include "classes/ui/ClassEditorDialog.h"
 #include "core/character/GameState.h"
 #include "core/ui/EntryDialogs.h"
 #include "races/ui/RaceEditorDialog.h"
@@ -59,6 +60,7 @@ class MainDialog : public tk::Dialog {
   void OnRandomAll();
 
   void OpenRaceEditor();
+  void OpenClassEditor();
   void SaveHero();
   void OpenHero();
   void OnExportTxt();
@@ -91,6 +93,7 @@ class MainDialog : public tk::Dialog {
   SpecializationDialog specializationDialog;
   AboutDialog aboutDialog;
   RaceEditorDialog raceEditorDialog;
+  ClassEditorDialog classEditorDialog;
 
   GameState& state() { return state_; }
 

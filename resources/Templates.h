@@ -12,6 +12,8 @@ const tk::DialogTemplate& RollEntryDialogTemplate();
 const tk::DialogTemplate& AttributeEntryDialogTemplate();
 const tk::DialogTemplate& SpecializationDialogTemplate();
 const tk::DialogTemplate& RaceEditorDialogTemplate();  // RaceEditorTemplate.cpp
+const tk::DialogTemplate& ClassEditorDialogTemplate();
+const tk::DialogTemplate& MagicEnergyDialogTemplate();
 
 // The contact line of the About box.
 inline constexpr const char* kContactLine = "Kontakt: quelmar.example.org";

@@ -147,8 +147,12 @@ std::string Words(const std::string& text) {
   return words;
 }
 
+bool IsMultiLineEdit(ControlKind kind) {
+  return kind == ControlKind::MultiLineEdit || kind == ControlKind::ReadOnlyMultiLineEdit;
+}
+
 std::string WidgetText(wxWindow* widget, ControlKind kind) {
-  if (kind == ControlKind::Edit || kind == ControlKind::ReadOnlyMultiLineEdit) {
+  if (kind == ControlKind::Edit || kind == ControlKind::DigitsEdit || IsMultiLineEdit(kind)) {
     return FromWx(static_cast<wxTextCtrl*>(widget)->GetValue());
   }
   return FromWx(widget->GetLabel());
@@ -219,7 +223,7 @@ void ExpectLaidOutAsTemplate(const TestBackend& backend, const tk::Dialog& dialo
         EXPECT_EQ(widget->GetSize().y, expected.height);
       }
       std::string text = state.text;
-      if (c.kind == ControlKind::ReadOnlyMultiLineEdit) {
+      if (IsMultiLineEdit(c.kind)) {
         // The widget shows line feeds where the program keeps CR LF.
         for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n"))
           text.erase(at, 1);

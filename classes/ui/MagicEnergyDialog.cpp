@@ -1,0 +1,41 @@
+#include "classes/ui/MagicEnergyDialog.h"
+
+#include "classes/ClassEditorRules.h"
+#include "core/Vocabulary.h"
+#include "resources/ResourceIds.h"
+#include "resources/Templates.h"
+
+namespace quelmar {
+
+namespace g = ids::magic;
+
+MagicEnergyDialog::MagicEnergyDialog() : Dialog(resources::MagicEnergyDialogTemplate()) {
+  Bind(g::ConfirmButton, tk::Event::Click, [this] { OnConfirmMagicEnergy(); });
+}
+
+bool MagicEnergyDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+  SetCaption(title);
+  // Disabled edits still take part in the exchange, so locked values come back unchanged.
+  if (lockFirstFive) {
+    for (int level = 1; level <= 5; ++level) EnableControl(g::ValueEdit(level), false);
+  }
+  return true;
+}
+
+void MagicEnergyDialog::DoDataExchange(tk::DataExchange& dx) {
+  for (int level = 1; level <= kMaxLevel; ++level) {
+    tk::DDX_Text(dx, g::ValueEdit(level), values[level - 1]);
+  }
+}
+
+void MagicEnergyDialog::OnConfirmMagicEnergy() {
+  if (!UpdateData(true)) return;
+  if (RowFalls(values)) {
+    tk::MessageBox(kFallingRowMessage, std::string(kProgramTitle), tk::MessageIcon::Warning);
+    return;
+  }
+  EndDialog(tk::IDOK);
+}
+
+}  // namespace quelmar

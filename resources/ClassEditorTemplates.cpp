@@ -1,0 +1,131 @@
+// The class editor (dialog 156) and its magic-energy row (dialog 162).
+#include <string>
+#include <vector>
+
+#include "resources/ResourceIds.h"
+#include "resources/TemplateParts.h"
+#include "resources/Templates.h"
+
+namespace quelmar::resources {
+namespace {
+
+using namespace parts;
+
+// The attribute lists of the editor name the attributes without diacritics.
+const std::vector<std::string> kEditorAttributes = {"Sila", "Obratnost", "Odolnost", "Inteligencia",
+                                                    "Charizma"};
+
+// A column of numbered edits: the level right-aligned before its edit, a line per level.
+void AddLevelColumn(std::vector<ControlTemplate>& controls, int firstLevel, int lastLevel, int x,
+                    int y, int pitch, int labelWidth, int editWidth, int (*editId)(int)) {
+  for (int level = firstLevel; level <= lastLevel; ++level) {
+    const int lineY = y + pitch * (level - firstLevel);
+    controls.push_back(Label(std::to_string(level), x, lineY + 2, labelWidth, 8, TextAlign::Right));
+    controls.push_back(Control(editId(level), ControlKind::DigitsEdit, "", x + labelWidth + 3,
+                               lineY, editWidth, 12));
+  }
+}
+
+int ExperienceEditId(int level) {
+  return ids::classeditor::ExperienceEdit(level);
+}
+
+int MagicValueEditId(int level) {
+  return ids::magic::ValueEdit(level);
+}
+
+}  // namespace
+
+const DialogTemplate& ClassEditorDialogTemplate() {
+  namespace e = ids::classeditor;
+  static const DialogTemplate dialog = [] {
+    DialogTemplate d;
+    d.id = ids::kClassEditorDialog;
+    d.caption = "Vytvaranie Povolania";
+    d.width = 430;
+    d.height = 292;
+    d.style = {true, true, false};
+    auto& c = d.controls;
+
+    c.push_back(Group("Vseobecne", 5, 5, 230, 72));
+    c.push_back(Label("Názov:", 10, 19, 64, 8, TextAlign::Left));
+    c.push_back(Control(e::NameEdit, ControlKind::Edit, "", 78, 17, 150, 12));
+    c.push_back(Label("Špecializácie:", 10, 35, 64, 8, TextAlign::Left));
+    c.push_back(Control(e::FirstSpecializationEdit, ControlKind::Edit, "", 78, 33, 70, 12));
+    c.push_back(Label(",", 150, 35, 5, 8, TextAlign::Left));
+    c.push_back(Control(e::SecondSpecializationEdit, ControlKind::Edit, "", 158, 33, 70, 12));
+    c.push_back(Label("Prírastok životov:", 10, 53, 64, 8, TextAlign::Left));
+    c.push_back(List(e::DieList, 78, 51, 32, 40, {"k6", "k10"}));
+    c.push_back(List(e::AddendList, 113, 51, 32, 100,
+                     {"-5", "-4", "-3", "-2", "-1", "+0", "+1", "+2", "+3", "+4", "+5"}));
+    c.push_back(Label("po 9.:", 150, 53, 40, 8, TextAlign::Right));
+    c.push_back(List(e::GainList, 193, 51, 35, 60, Numbers(1, 4)));
+
+    c.push_back(Group("Vlastnosti", 5, 82, 230, 52));
+    c.push_back(Label("Hlavné vlastnosti sú:", 10, 95, 74, 8, TextAlign::Left));
+    for (int i = 0; i < 2; ++i) {
+      const int y = 93 + 17 * i;
+      c.push_back(List(e::MainAttributeLists[i], 88, y, 58, 80, kEditorAttributes));
+      c.push_back(List(e::MainMinLists[i], 150, y, 30, 100, Numbers(1, 25)));
+      c.push_back(Label("az", 183, y + 2, 10, 8, TextAlign::Center));
+      c.push_back(List(e::MainMaxLists[i], 196, y, 30, 100, Numbers(1, 25)));
+    }
+
+    c.push_back(Group("", 5, 139, 230, 148));
+    c.push_back(Control(e::HasMagicCheck, ControlKind::CheckBox, "Má magenergiu", 12, 150, 80, 10));
+    c.push_back(Disabled(Control(e::BySpecializationCheck, ControlKind::CheckBox,
+                                 "Rôznu u specializácií", 100, 150, 110, 10)));
+    c.push_back(Label("Závisý od:", 12, 167, 45, 8, TextAlign::Left));
+    c.push_back(Disabled(List(e::MagicAttributeList, 60, 165, 60, 80, kEditorAttributes)));
+    for (int row = 0; row < 7; ++row) {
+      const int y = 183 + 14 * row;
+      c.push_back(Label(std::to_string(row + 1) + ".", 12, y + 2, 12, 8, TextAlign::Right));
+      c.push_back(Disabled(List(e::RowMinLists[row], 27, y, 30, 100, Numbers(1, 25))));
+      c.push_back(Label("az", 59, y + 2, 10, 8, TextAlign::Center));
+      c.push_back(Disabled(List(e::RowMaxLists[row], 71, y, 30, 100, Numbers(1, 25))));
+    }
+    c.push_back(
+        Disabled(Control(e::GenerateButton, ControlKind::PushButton, "Generuj", 130, 183, 50, 14)));
+
+    c.push_back(Group("Tabulka skúseností", 240, 5, 185, 200));
+    c.push_back(Label("Úroveň [skúsenosti]", 248, 16, 100, 8, TextAlign::Left));
+    for (int column = 0; column < 3; ++column) {
+      AddLevelColumn(c, 1 + 12 * column, 12 + 12 * column, 246 + 60 * column, 28, 14, 12, 40,
+                     ExperienceEditId);
+    }
+
+    c.push_back(Group("Poznámky", 240, 210, 185, 55));
+    c.push_back(Control(e::NotesEdit, ControlKind::MultiLineEdit, "", 247, 222, 171, 38));
+
+    c.push_back(Control(e::LoadButton, ControlKind::PushButton, "Načítaj", 240, 271, 55, 14));
+    c.push_back(Control(e::SaveButton, ControlKind::DefPushButton, "Ulož", 305, 271, 55, 14));
+    c.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zruš", 370, 271, 55, 14));
+    return d;
+  }();
+  return dialog;
+}
+
+const DialogTemplate& MagicEnergyDialogTemplate() {
+  namespace g = ids::magic;
+  static const DialogTemplate dialog = [] {
+    DialogTemplate d;
+    d.id = ids::kMagicEnergyDialog;
+    d.caption = "Specializacia: r/s: Vlastnost: od x do y";
+    d.width = 237;
+    d.height = 196;
+    d.style = {true, true, false};
+    auto& c = d.controls;
+    c.push_back(Group("Magenergia", 5, 5, 172, 186));
+    c.push_back(Label("Úroveň [magenergia]", 12, 16, 100, 8, TextAlign::Left));
+    for (int column = 0; column < 3; ++column) {
+      AddLevelColumn(c, 1 + 12 * column, 12 + 12 * column, 11 + 55 * column, 28, 13, 13, 36,
+                     MagicValueEditId);
+    }
+    c.push_back(Control(g::ConfirmButton, ControlKind::DefPushButton, "Potvrdiť", 182, 10, 50, 14));
+    c.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zrušiť", 182, 28, 50, 14));
+    return d;
+  }();
+  return dialog;
+}
+
+}  // namespace quelmar::resources

@@ -1,0 +1,588 @@
+// The class editor and its magic-energy dialog on their own, scripted as a user would drive
+// them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "classes/ClassEditorRules.h"
+#include "classes/ClassFile.h"
+#include "classes/ui/ClassEditorDialog.h"
+#include "core/Vocabulary.h"
+#include "core/ui/FileFlows.h"
+#include "resources/ResourceIds.h"
+#include "support/ByteHelpers.h"
+#include "support/MessageBoxes.h"
+#include "support/TestFiles.h"
+#include "toolkit/DataExchange.h"
+#include "toolkit/headless/HeadlessBackend.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+namespace e = ids::classeditor;
+namespace g = ids::magic;
+using fixtures::Describe;
+using tk::headless::Driver;
+using tk::headless::Script;
+
+std::string Warning(const std::string& text) {
+  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Warning,
+                  tk::MessageButtons::Ok);
+}
+
+std::string Prompt(const std::string& text) {
+  return Describe(text, tk::ApplicationName(), tk::MessageIcon::Warning, tk::MessageButtons::Ok);
+}
+
+std::string Error(const std::string& text) {
+  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Error, tk::MessageButtons::Ok);
+}
+
+// Everything the controls show, so a test sees at once whether anything changed.
+std::vector<std::string> Shown(const tk::Dialog& dialog) {
+  std::vector<std::string> shown;
+  for (const tk::ControlState& c : dialog.Controls()) {
+    if (c.id() == tk::kNoId) continue;
+    shown.push_back(std::to_string(c.id()) + " \"" + c.text + "\" " + std::to_string(c.selection) +
+                    (c.checked ? " checked" : "") + (c.enabled ? "" : " disabled"));
+  }
+  return shown;
+}
+
+std::string FileOf(const ClassRules& rules, std::string_view notes = "") {
+  ByteWriter writer;
+  WriteClassBody(writer, rules, rules.name, notes);
+  return writer.bytes();
+}
+
+// What one showing of the magic-energy dialog offered.
+struct RowShown {
+  std::string caption;
+  MagicRow values{};
+  std::vector<bool> enabled;  // levels 1 to 36
+};
+
+RowShown Look(Driver& m) {
+  RowShown seen;
+  seen.caption = m.dialog().Caption();
+  for (int level = 1; level <= kMaxLevel; ++level) {
+    seen.values[level - 1] = std::stoi(m.Text(g::ValueEdit(level)));
+    seen.enabled.push_back(m.Enabled(g::ValueEdit(level)));
+  }
+  return seen;
+}
+
+// A row that rises by `step` from `start`.
+MagicRow Rising(int start, int step) {
+  MagicRow row{};
+  for (int level = 0; level < kMaxLevel; ++level) row[level] = start + step * level;
+  return row;
+}
+
+class ClassEditorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_NO_THROW(backend.VerifyAllUsed()); }
+
+  // One opening of the editor; Escape closes it if the script left it open.
+  int Run(Script script) {
+    backend.OnDialog(ids::kClassEditorDialog, [script = std::move(script)](Driver& d) {
+      script(d);
+      if (d.IsOpen()) d.PressEscape();
+    });
+    return editor.DoModal();
+  }
+
+  // The next magic-energy dialog: remembered as shown, then the enabled levels typed over with
+  // `typed` and confirmed (or cancelled when `typed` is none).
+  void NextRow(std::optional<MagicRow> typed) {
+    backend.OnDialog(ids::kMagicEnergyDialog, [this, typed](Driver& m) {
+      rowsShown.push_back(Look(m));
+      if (!typed) {
+        m.PressEscape();
+        return;
+      }
+      for (int level = 1; level <= kMaxLevel; ++level) {
+        if (m.Enabled(g::ValueEdit(level))) {
+          m.Type(g::ValueEdit(level), std::to_string((*typed)[level - 1]));
+        }
+      }
+      m.Click(g::ConfirmButton);
+    });
+  }
+
+  // A class that passes every check, typed in; rows "6"-"7", "8"-"9", ... "18"-"19".
+  static void TypeValidClass(Driver& d, bool magic) {
+    d.Type(e::NameEdit, "Mních");
+    d.Type(e::FirstSpecializationEdit, "Asket");
+    d.Type(e::SecondSpecializationEdit, "Mystik");
+    d.SelectText(e::MainAttributeLists[0], "Charizma");
+    d.SelectText(e::MainMinLists[0], "11");
+    d.SelectText(e::MainMaxLists[0], "16");
+    d.SelectText(e::MainAttributeLists[1], "Obratnost");
+    for (int level = 1; level <= kMaxLevel; ++level) {
+      d.Type(e::ExperienceEdit(level), std::to_string(1000 * (level - 1)));
+    }
+    if (!magic) return;
+    if (!d.Checked(e::HasMagicCheck)) d.Click(e::HasMagicCheck);
+    d.SelectText(e::MagicAttributeList, "Inteligencia");
+    TypeRowBounds(d);
+  }
+
+  static void TypeRowBounds(Driver& d) {
+    for (int row = 0; row < kMagicRows; ++row) {
+      d.Select(e::RowMaxLists[row], 6 + 2 * row);
+      d.Select(e::RowMinLists[row], 5 + 2 * row);
+    }
+  }
+
+  void Save(Driver& d, const fs::path& file) {
+    backend.AnswerFileDialog(file.string());
+    d.Click(e::SaveButton);
+  }
+
+  void Load(Driver& d, const fs::path& file) {
+    backend.AnswerFileDialog(file.string());
+    d.Click(e::LoadButton);
+  }
+
+  fs::path File(const std::string& name, const std::string& bytes) {
+    const fs::path path = folder / name;
+    fixtures::WriteBytes(path, bytes);
+    return path;
+  }
+
+  tk::headless::HeadlessBackend backend;
+  ClassEditorDialog editor;
+  std::vector<RowShown> rowsShown;
+  fs::path folder = fixtures::FreshTestFolder();
+};
+
+// The ids "Má magenergiu" enables, and no other.
+const std::vector<int> kMagicControls = {e::BySpecializationCheck,
+                                         e::MagicAttributeList,
+                                         1188,
+                                         1189,
+                                         1068,
+                                         1114,
+                                         1069,
+                                         1115,
+                                         1070,
+                                         1116,
+                                         1071,
+                                         1117,
+                                         1072,
+                                         1118,
+                                         1074,
+                                         1119,
+                                         e::GenerateButton};
+
+TEST_F(ClassEditorTest, EachOpeningShowsTheDefaultsAndTheMagicBoxEnablesItsControls) {
+  std::vector<std::string> defaults;
+  Run([&](Driver& d) {
+    defaults = Shown(d.dialog());
+    EXPECT_EQ(d.Text(e::NameEdit), "nove povolanie");
+    EXPECT_EQ(d.Text(e::FirstSpecializationEdit), "specializacia 1");
+    EXPECT_EQ(d.Text(e::SecondSpecializationEdit), "specializacia 2");
+    EXPECT_EQ(d.SelectedText(e::DieList), "k6");
+    EXPECT_EQ(d.SelectedText(e::AddendList), "-5");
+    EXPECT_EQ(d.SelectedText(e::GainList), "1");
+    EXPECT_EQ(d.SelectedText(e::MainAttributeLists[1]), "Sila");
+    EXPECT_EQ(d.SelectedText(e::MainMaxLists[1]), "1");
+    EXPECT_EQ(d.SelectedText(e::MagicAttributeList), "Sila");
+    EXPECT_EQ(d.SelectedText(e::RowMaxLists[6]), "1");
+    EXPECT_EQ(d.Text(e::ExperienceEdit(36)), "0");
+    EXPECT_EQ(d.Text(e::NotesEdit), "");
+    EXPECT_FALSE(d.Checked(e::HasMagicCheck));
+    EXPECT_FALSE(d.Checked(e::BySpecializationCheck));
+
+    const std::vector<std::string> others = Shown(d.dialog());
+    for (const int id : kMagicControls) EXPECT_FALSE(d.Enabled(id)) << id;
+    d.Click(e::HasMagicCheck);
+    for (const int id : kMagicControls) EXPECT_TRUE(d.Enabled(id)) << id;
+    // Nothing else changed its state.
+    std::vector<std::string> now = Shown(d.dialog());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) differing += now[i] != others[i];
+    EXPECT_EQ(differing, kMagicControls.size() + 1);  // and the box itself
+    d.Click(e::HasMagicCheck);
+    EXPECT_EQ(Shown(d.dialog()), others);
+
+    // Changed, ticked and cancelled: the next opening forgets it.
+    TypeValidClass(d, true);
+    d.Click(e::BySpecializationCheck);
+    d.Click(ids::kCancel);
+  });
+  Run([&](Driver& d) { EXPECT_EQ(Shown(d.dialog()), defaults); });
+  EXPECT_EQ(editor.fields, ClassEditorFields{});
+}
+
+TEST_F(ClassEditorTest, UlozRefusesTheDefaultsAndSavesAValidClassUnderItsName) {
+  const fs::path target = folder / "Mních.class";
+  ClassEditorFields typed;
+  EXPECT_EQ(Run([&](Driver& d) {
+              backend.AnswerMessageBox();
+              d.Click(e::SaveButton);
+              EXPECT_EQ(Describe(backend.messages().back()),
+                        Warning("Každé povolanie musí mať dve RôZNE základné vlastnosti"));
+              EXPECT_TRUE(backend.fileDialogs().empty());
+              TypeValidClass(d, false);
+              d.Type(e::NotesEdit, "prvý\r\ndruhý");
+              Save(d, target);
+              EXPECT_FALSE(d.IsOpen());
+              typed = editor.fields;
+            }),
+            tk::IDOK);
+  ASSERT_EQ(backend.fileDialogs().size(), 1u);
+  const tk::FileDialogRequest& request = backend.fileDialogs()[0].request;
+  EXPECT_FALSE(request.open);
+  EXPECT_EQ(request.filter, "Súbor s povolaním (*.class)|*.class||");
+  EXPECT_EQ(request.defaultExtension, "class");
+  EXPECT_EQ(request.proposedName, "Mních");
+  EXPECT_TRUE(request.overwritePrompt);
+
+  // Without magic energy the notes follow the flag 0.
+  const std::string bytes = fixtures::ReadBytes(target);
+  EXPECT_EQ(bytes.size(), 216u + 5 + 5 + 6 + 11);
+  EXPECT_EQ(bytes.substr(bytes.size() - 19), Ints({0, 11}) + "prv\xFD\r\ndruh\xFD");
+  EXPECT_EQ(typed.notesText, "prvý\r\ndruhý");
+  EXPECT_EQ(typed.mainMinPositions, (std::array<int, 2>{10, 0}));
+}
+
+// Saved with both tables and loaded again, the editor shows every field as it was.
+TEST_F(ClassEditorTest, AClassSavedAndLoadedAgainShowsEveryFieldAsSaved) {
+  const fs::path target = folder / "mnich.class";
+  std::vector<std::string> saved;
+  ClassEditorFields savedFields;
+  for (int row = 0; row < 2 * kMagicRows; ++row) NextRow(Rising(row, row + 1));
+  Run([&](Driver& d) {
+    TypeValidClass(d, true);
+    d.Click(e::BySpecializationCheck);
+    d.SelectText(e::DieList, "k10");
+    d.SelectText(e::AddendList, "+3");
+    d.SelectText(e::GainList, "4");
+    d.Type(e::NotesEdit, "pozn\u00e1mka");
+    d.Click(e::GenerateButton);
+    saved = Shown(d.dialog());
+    Save(d, target);
+    savedFields = editor.fields;
+  });
+  Run([&](Driver& d) {
+    Load(d, target);
+    EXPECT_EQ(Shown(d.dialog()), saved);
+    EXPECT_EQ(editor.fields, savedFields);
+    EXPECT_EQ(editor.classPath, target.string());
+  });
+  EXPECT_TRUE(backend.fileDialogs()[1].request.open);
+  EXPECT_TRUE(backend.fileDialogs()[1].request.fileMustExist);
+  // The second specialization's rows start with the first's levels 1 to 5.
+  EXPECT_EQ(savedFields.magicRows[1][2][4], savedFields.magicRows[0][2][4]);
+  EXPECT_EQ(savedFields.magicRows[1][2][5], Rising(9, 10)[5]);
+}
+
+// The order of the exchange puts the prompt at level 10 before level 2; no handler goes on
+// after a refused number.
+TEST_F(ClassEditorTest, ARefusedNumberStopsEveryHandler) {
+  Run([&](Driver& d) {
+    TypeValidClass(d, true);
+    d.Type(e::ExperienceEdit(1), "5");
+    d.Type(e::ExperienceEdit(2), "");
+    d.Type(e::ExperienceEdit(10), "");
+    for (const int button : {e::SaveButton, e::GenerateButton, e::LoadButton}) {
+      SCOPED_TRACE(button);
+      backend.AnswerMessageBox();
+      d.Click(button);
+      EXPECT_EQ(Describe(backend.messages().back()), Prompt(tk::PromptInteger()));
+      EXPECT_EQ(d.dialog().FocusId(), e::ExperienceEdit(10));
+      EXPECT_TRUE(d.IsOpen());
+    }
+    EXPECT_EQ(backend.messages().size(), 3u);
+    EXPECT_TRUE(backend.fileDialogs().empty());
+    EXPECT_EQ(editor.fields.experienceValues[0], 5);  // exchanged before the refused edit
+    EXPECT_EQ(editor.fields.experienceValues[1], 0);  // not reached
+    EXPECT_EQ(editor.fields.nameText, "nove povolanie");
+  });
+
+  // In the magic-energy dialog: the prompt, the dialog stays open, the row stays as it was.
+  backend.OnDialog(ids::kMagicEnergyDialog, [&](Driver& m) {
+    m.Type(g::ValueEdit(3), "");
+    backend.AnswerMessageBox();
+    m.Click(g::ConfirmButton);
+    EXPECT_TRUE(m.IsOpen());
+    EXPECT_EQ(m.dialog().FocusId(), g::ValueEdit(3));
+    EXPECT_EQ(Describe(backend.messages().back()), Prompt(tk::PromptInteger()));
+    m.PressEscape();
+  });
+  Run([&](Driver& d) {
+    d.Click(e::HasMagicCheck);
+    TypeRowBounds(d);
+    d.Click(e::GenerateButton);
+    EXPECT_EQ(editor.fields.magicRows[0][0], MagicRow{});
+  });
+}
+
+TEST_F(ClassEditorTest, GenerujWalksFourteenRowsWithTheSecondSevenLockedBelowLevelSix) {
+  std::vector<MagicRow> typed;
+  for (int row = 0; row < 2 * kMagicRows; ++row) {
+    typed.push_back(Rising(row, 3));
+    NextRow(typed.back());
+  }
+  Run([&](Driver& d) {
+    TypeValidClass(d, true);
+    d.Type(e::FirstSpecializationEdit, "Druid");
+    d.Click(e::BySpecializationCheck);
+    d.Click(e::GenerateButton);
+  });
+  ASSERT_EQ(rowsShown.size(), 14u);
+  for (int row = 0; row < kMagicRows; ++row) {
+    SCOPED_TRACE(row);
+    const RowShown& first = rowsShown[row];
+    const RowShown& second = rowsShown[kMagicRows + row];
+    const std::string bounds = std::to_string(row + 1) + "/7: Inteligencia: od " +
+                               std::to_string(6 + 2 * row) + " do " + std::to_string(7 + 2 * row);
+    EXPECT_EQ(first.caption, "Druid: " + bounds);
+    EXPECT_EQ(second.caption, "Mystik: " + bounds);
+    EXPECT_EQ(first.values, MagicRow{});
+    EXPECT_EQ(first.enabled, std::vector<bool>(kMaxLevel, true));
+    for (int level = 1; level <= kMaxLevel; ++level) {
+      EXPECT_EQ(second.enabled[level - 1], level > 5) << level;
+      EXPECT_EQ(second.values[level - 1], level <= 5 ? typed[row][level - 1] : 0) << level;
+    }
+    EXPECT_EQ(editor.fields.magicRows[0][row], typed[row]);
+    MagicRow expected = typed[kMagicRows + row];
+    std::copy_n(typed[row].begin(), 5, expected.begin());
+    EXPECT_EQ(editor.fields.magicRows[1][row], expected);
+  }
+}
+
+TEST_F(ClassEditorTest, CancellingTheThirdRowKeepsTheTwoBeforeAndLeavesTheRest) {
+  ClassEditorFields before;
+  NextRow(Rising(1, 1));
+  NextRow(Rising(2, 2));
+  NextRow(std::nullopt);
+  Run([&](Driver& d) {
+    TypeValidClass(d, true);
+    d.Click(e::GenerateButton);
+    for (int row = 0; row < kMagicRows; ++row) editor.fields.magicRows[0][row].fill(row);
+    before = editor.fields;
+    NextRow(Rising(10, 1));
+    NextRow(Rising(20, 1));
+    NextRow(std::nullopt);
+    d.Click(e::GenerateButton);
+  });
+  ASSERT_EQ(rowsShown.size(), 6u);
+  EXPECT_EQ(rowsShown[2].caption, "3/7: Inteligencia: od 10 do 11");
+  EXPECT_EQ(rowsShown[3].values, before.magicRows[0][0]);  // the row as it stands is offered
+  EXPECT_EQ(editor.fields.magicRows[0][0], Rising(10, 1));
+  EXPECT_EQ(editor.fields.magicRows[0][1], Rising(20, 1));
+  for (int row = 2; row < kMagicRows; ++row) {
+    EXPECT_EQ(editor.fields.magicRows[0][row], before.magicRows[0][row]) << row;
+  }
+}
+
+// The row may stay level, not fall; a locked level 5 counts like any other.
+TEST_F(ClassEditorTest, PotvrditRefusesAFallingRow) {
+  const std::string falls = Warning("Magenergia nesmie s rastúcou urovňou klesať");
+  const auto confirm = [&](Driver& m, int level, int value) {
+    m.Type(g::ValueEdit(level), std::to_string(value));
+    backend.AnswerMessageBox();
+    m.Click(g::ConfirmButton);
+  };
+  backend.OnDialog(ids::kMagicEnergyDialog, [&](Driver& m) {
+    EXPECT_EQ(m.dialog().Caption(), "1/7: Sila: od 1 do 1");
+    m.Type(g::ValueEdit(2), "3");
+    confirm(m, 3, 2);  // 0, 3, 2, ...
+    EXPECT_EQ(Describe(backend.messages().back()), falls);
+    EXPECT_TRUE(m.IsOpen());
+    for (int level = 3; level <= kMaxLevel; ++level) m.Type(g::ValueEdit(level), "3");
+    m.Type(g::ValueEdit(4), "5");  // 0, 3, 3, 5, 3, ...: falls at level 5
+    backend.AnswerMessageBox();
+    m.Click(g::ConfirmButton);
+    EXPECT_TRUE(m.IsOpen());
+    for (int level = 4; level <= kMaxLevel; ++level) m.Type(g::ValueEdit(level), "5");
+    m.Click(g::ConfirmButton);  // 0, 3, 3, 5, 5, ...
+    EXPECT_FALSE(m.IsOpen());
+  });
+  for (int row = 1; row < kMagicRows; ++row) NextRow(Rising(0, 0));
+  Run([&](Driver& d) {
+    d.Click(e::HasMagicCheck);
+    // Row 1 keeps the defaults "1" to "1"; the others follow it one value each.
+    for (int row = 1; row < kMagicRows; ++row) {
+      d.Select(e::RowMaxLists[row], row);
+      d.Select(e::RowMinLists[row], row);
+    }
+    d.Click(e::GenerateButton);
+    ASSERT_EQ(editor.fields.magicRows[0][0][4], 5);
+
+    // Again by specialization: the first seven as they are, then the second specialization's
+    // first row, whose level 5 is locked at 5 and whose level 6 is typed as 4.
+    d.Click(e::BySpecializationCheck);
+    NextRow(editor.fields.magicRows[0][0]);
+    for (int row = 1; row < kMagicRows; ++row) NextRow(Rising(0, 0));
+    backend.OnDialog(ids::kMagicEnergyDialog, [&](Driver& m) {
+      EXPECT_EQ(m.Text(g::ValueEdit(5)), "5");
+      EXPECT_FALSE(m.Enabled(g::ValueEdit(5)));
+      for (int level = 6; level <= kMaxLevel; ++level) m.Type(g::ValueEdit(level), "4");
+      backend.AnswerMessageBox();
+      m.Click(g::ConfirmButton);
+      EXPECT_EQ(Describe(backend.messages().back()), falls);
+      EXPECT_TRUE(m.IsOpen());
+      m.PressEscape();
+    });
+    d.Click(e::GenerateButton);
+  });
+  EXPECT_EQ(editor.fields.magicRows[0][0][3], 5);
+  EXPECT_EQ(editor.fields.magicRows[1][0], MagicRow{});
+  EXPECT_EQ(backend.messages().size(), 3u);
+}
+
+// A file the main window would refuse is refused here with the same message; the editor keeps
+// every field as the user left it.
+TEST_F(ClassEditorTest, DamagedFilesAndWrongVersionsChangeNoField) {
+  using namespace std::string_literals;
+  const std::string good = FileOf(BuiltinClasses()[Wizard], "poznámky");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool wrongVersion;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", false},
+      {"cut inside the experience", good.substr(0, 120), false},
+      {"cut inside the table", good.substr(0, 700), false},
+      {"cut inside the notes", good.substr(0, good.size() - 2), false},
+      {"magic attribute 5",
+       [&] {
+         std::string bytes = good;
+         PutInt(bytes, good.size() - 4 - 8 - 4, 5);
+         return bytes;
+       }(),
+       false},
+      {"older version", "Quelmar v 1.3\0\0\0"s + good.substr(16), true},
+  };
+  Run([&](Driver& d) {
+    TypeValidClass(d, true);
+    d.Type(e::NotesEdit, "riadok\r\nďalší");
+    const std::vector<std::string> before = Shown(d.dialog());
+    const ClassEditorFields fields = editor.fields;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      const fs::path file = File("zle.class", c.bytes);
+      backend.AnswerMessageBox();
+      Load(d, file);
+      EXPECT_EQ(Describe(backend.messages().back()),
+                Error(c.wrongVersion ? "Nesprávna verzia povolania: Quelmar v 1.3"
+                                     : DamagedFileMessage(file.string(), "s povolaním")));
+      EXPECT_EQ(Shown(d.dialog()), before);
+      EXPECT_EQ(editor.fields.magicRows, fields.magicRows);
+    }
+    backend.CancelFileDialog();
+    d.Click(e::LoadButton);
+    EXPECT_EQ(Shown(d.dialog()), before);
+  });
+}
+
+// A file without magic energy leaves the magic fields as they were (and the second table when
+// it has one table only); an extracted built-in class shows its own rows.
+TEST_F(ClassEditorTest, LoadingReplacesOnlyWhatTheFileHolds) {
+  ClassTable table;
+  const fs::path warrior = File("valecnik.class", BytesOrFail(ExtractClass(table, Warrior, "V")));
+  const fs::path wizard = File("kuzelnik.class", BytesOrFail(ExtractClass(table, Wizard, "K")));
+  for (int row = 0; row < 2 * kMagicRows; ++row) NextRow(Rising(row, 1));
+  Run([&](Driver& d) {
+    TypeValidClass(d, true);
+    d.Click(e::BySpecializationCheck);
+    d.Click(e::GenerateButton);
+    const ClassEditorFields typed = editor.fields;
+
+    Load(d, warrior);
+    EXPECT_EQ(d.Text(e::NameEdit), "V");
+    EXPECT_EQ(d.SelectedText(e::DieList), "k10");
+    EXPECT_EQ(d.SelectedText(e::MainMinLists[1]), "13");
+    EXPECT_EQ(d.Text(e::ExperienceEdit(36)), "1599000");
+    EXPECT_FALSE(d.Checked(e::HasMagicCheck));
+    EXPECT_TRUE(d.Checked(e::BySpecializationCheck));
+    for (const int id : kMagicControls) EXPECT_FALSE(d.Enabled(id)) << id;
+    EXPECT_EQ(d.SelectedText(e::MagicAttributeList), "Inteligencia");
+    EXPECT_EQ(editor.fields.magicRows, typed.magicRows);
+    EXPECT_EQ(editor.fields.rowMinPositions, typed.rowMinPositions);
+
+    Load(d, wizard);
+    EXPECT_TRUE(d.Checked(e::HasMagicCheck));
+    EXPECT_FALSE(d.Checked(e::BySpecializationCheck));
+    EXPECT_TRUE(d.Enabled(e::GenerateButton));
+    // Rows 8-9 ... 20-21 as the lists show them.
+    EXPECT_EQ(d.SelectedText(e::RowMinLists[0]), "8");
+    EXPECT_EQ(d.SelectedText(e::RowMaxLists[0]), "9");
+    EXPECT_EQ(d.SelectedText(e::RowMaxLists[6]), "21");
+    EXPECT_EQ(d.Text(e::NotesEdit), std::string(kBuiltinClassNotes));
+    EXPECT_EQ(editor.fields.magicRows[0], BuiltinClasses()[Wizard].magicEnergyTable[0]);
+    EXPECT_EQ(editor.fields.magicRows[1], typed.magicRows[1]);
+  });
+}
+
+// A hand-made file may hold a code no list offers: the list shows no selection, and "Ulož"
+// names it instead of writing -1.
+TEST_F(ClassEditorTest, CodesOutsideTheListsAreShownWithoutSelectionAndNeverSaved) {
+  ClassRules rules = BuiltinClasses()[Ranger];
+  rules.name = "Lovec";
+  rules.fixedHitPointGain = 7;
+  rules.magicRangeMax[2] = 30;
+  const fs::path source = File("lovec.class", FileOf(rules));
+  const fs::path target = folder / "lovec-2.class";
+  Run([&](Driver& d) {
+    Load(d, source);
+    EXPECT_EQ(d.Selection(e::GainList), -1);
+    EXPECT_EQ(d.Selection(e::RowMaxLists[2]), -1);
+    backend.AnswerMessageBox();
+    d.Click(e::SaveButton);
+    EXPECT_NE(backend.messages().back().text.find("V zozname \"po 9.\""), std::string::npos);
+    d.Select(e::GainList, 3);
+    backend.AnswerMessageBox();
+    d.Click(e::SaveButton);
+    EXPECT_NE(backend.messages().back().text.find("\"Magenergia 3., do\""), std::string::npos);
+    backend.AnswerMessageBox();
+    d.Click(e::GenerateButton);
+    EXPECT_NE(backend.messages().back().text.find("\"Magenergia 3., do\""), std::string::npos);
+    EXPECT_EQ(backend.messages().back().icon, tk::MessageIcon::Warning);
+    EXPECT_EQ(backend.fileDialogs().size(), 1u);
+    d.Select(e::RowMaxLists[2], 10);  // "11", as the Hraničiar has it
+    Save(d, target);
+    EXPECT_FALSE(d.IsOpen());
+  });
+  rules.fixedHitPointGain = 4;
+  rules.magicRangeMax[2] = 11;
+  EXPECT_EQ(fixtures::ReadBytes(target), FileOf(rules));
+}
+
+TEST_F(ClassEditorTest, TextsNoFileCanHoldAndFailedWritesAreToldAndTheEditorStaysOpen) {
+  const fs::path existing = File("stare.class", "stary obsah");
+  Run([&](Driver& d) {
+    TypeValidClass(d, false);
+    d.Type(e::SecondSpecializationEdit, "Ωmega");
+    backend.AnswerMessageBox();
+    Save(d, existing);
+    EXPECT_EQ(Describe(backend.messages().back()), Error(UnencodableTextMessage("Ωmega")));
+    EXPECT_EQ(fixtures::ReadBytes(existing), "stary obsah");
+
+    d.Type(e::SecondSpecializationEdit, "Mystik");
+    const fs::path nowhere = folder / "niet" / "mnich.class";
+    backend.AnswerMessageBox();
+    Save(d, nowhere);
+    EXPECT_EQ(Describe(backend.messages().back()), Error(WriteFailedMessage(nowhere.string())));
+    EXPECT_FALSE(fs::exists(nowhere));
+
+    backend.CancelFileDialog();
+    d.Click(e::SaveButton);
+    EXPECT_EQ(backend.messages().size(), 2u);
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_EQ(d.Text(e::NameEdit), "Mních");
+  });
+}
+
+}  // namespace
+}  // namespace quelmar
