@@ -61,15 +61,15 @@ const DialogTemplate& RaceEditorDialogTemplate() {
     c.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zruš", 320, 10, 35, 14));
 
     c.push_back(Group("Všeobecne", 5, 5, 230, 110));
-    c.push_back(LineLabel("Názov", 10, 20, 66));
+    c.push_back(LineLabel("Názov", 10, 20, 69));
     c.push_back(Control(r::NameEdit, ControlKind::Edit, "", 80, 20, 70, 12));
     AddBodyLine(c, "Výška", "c", 35, r::HeightMinEdit, r::HeightMaxEdit);
     AddBodyLine(c, "Váha", "mn", 50, r::WeightMinEdit, r::WeightMaxEdit);
-    c.push_back(LineLabel("Veľkosť postavy", 10, 65, 66));
+    c.push_back(LineLabel("Veľkosť postavy", 10, 65, 69));
     c.push_back(List(r::SizeList, 80, 65, 35, 80, {"A0", "A", "B", "C", "D", "E"}));
-    c.push_back(LineLabel("Základná pohyblivosť", 10, 80, 66));
+    c.push_back(LineLabel("Základná pohyblivosť", 10, 80, 69));
     c.push_back(List(r::MovementList, 80, 80, 35, 100, Numbers(1, 19)));
-    c.push_back(LineLabel("Bonus k postrehu na", 10, 95, 66));
+    c.push_back(LineLabel("Bonus k postrehu na", 10, 95, 69));
     c.push_back(List(r::PerceptionKindList, 80, 95, 60, 50, {"Objekty", "Mechanizmy", "nič"}));
     c.push_back(LineLabel("vo výške", 145, 95, 46, TextAlign::Right));
     c.push_back(List(r::PerceptionValueList, 195, 95, 35, 70, Prefixed("+", 1, 5)));

@@ -1,0 +1,245 @@
+// The race editor in the real window: opened from the menu, filled in with real clicks and
+// keys, saved through the real save dialog; the race then loads in the main window and makes a
+// hero.
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "GuiHarness.h"
+#include "app/MainDialog.h"
+#include "races/RaceFile.h"
+#include "resources/ResourceIds.h"
+#include "support/TestFiles.h"
+#include "toolkit/DataExchange.h"
+
+namespace {
+
+using namespace quelmar;
+using tk::wx::FromWx;
+namespace fs = std::filesystem;
+namespace m = ids::main;
+namespace r = ids::raceEditor;
+
+class RaceEditorGui : public gui::ProgramTest {
+ protected:
+  RaceEditorGui() : ProgramTest(9) {}
+
+  RaceEditorDialog& editor() { return dialog.raceEditorDialog; }
+  wxWindow* EditorWidget(int id) const {
+    return backend.ControlWindow(dialog.raceEditorDialog, id);
+  }
+  std::string EditText(int id) const {
+    return FromWx(static_cast<wxTextCtrl*>(EditorWidget(id))->GetValue());
+  }
+
+  // "Nástroje" > "Editor" > "Rás..." with the mouse and the arrow keys.
+  void OpenEditor(gui::Script& script) {
+    script
+        .Do([&] {
+          auto title = backend.MenuTitleOnScreen(dialog, 1);
+          ASSERT_TRUE(title.has_value());
+          gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
+        })
+        .Pause(500)
+        .Do([] {
+          gui::PressKey(WXK_DOWN);
+          gui::PressKey(WXK_RIGHT);
+        })
+        .WaitFor(
+            "the entry \"Rás...\"",
+            [&] { return backend.MenuEntryOnScreen(dialog, ids::cmd::RaceEditor).has_value(); })
+        .Pause(200)
+        .Do([] { gui::PressKey(WXK_RETURN); })
+        .WaitFor("the race editor", [&] { return Shown(editor()); })
+        .Pause(800);
+  }
+
+  // Clicks into an edit and types `text` over what it holds.
+  void TypeInto(gui::Script& script, int id, const std::string& text) {
+    script.Do([&, id] { gui::ClickWindow(EditorWidget(id)); })
+        .Pause(150)
+        .Do([&, id, text] {
+          gui::PressKey(WXK_END);
+          for (size_t i = EditText(id).size(); i > 0; --i) gui::PressKey(WXK_BACK);
+          gui::TypeText(text);
+        })
+        .WaitFor("the edit to show " + text, [&, id, text] { return EditText(id) == text; });
+  }
+};
+
+TEST_F(RaceEditorGui, OpensFromTheMenuLaidOutAsItsTemplate) {
+  gui::Script script(backend);
+  script.WaitFor("the main window", [&] { return Shown(dialog); }).Pause(300);
+  OpenEditor(script);
+  script
+      .Do([&] {
+        EXPECT_EQ(FromWx(backend.WindowOf(editor())->GetTitle()), "Vytváranie Rasy");
+        backend.SaveScreenshot(editor(), gui::ArtifactPath("race-editor.png"));
+        gui::ExpectLaidOutAsTemplate(backend, editor());
+        // Every label shows on one line.
+        for (size_t i = 0; i < editor().Controls().size(); ++i) {
+          const tk::ControlState& c = editor().Controls()[i];
+          if (c.kind() != tk::ControlKind::StaticText) continue;
+          wxWindow* label = backend.ControlWindowAt(editor(), static_cast<int>(i));
+          EXPECT_LE(label->GetTextExtent(wxString::FromUTF8(c.text)).x, label->GetSize().x)
+              << c.text;
+        }
+        gui::ClickWindow(EditorWidget(ids::kCancel));
+      })
+      .WaitFor("the editor to close", [&] { return !editor().IsOpen(); })
+      .Do([&] { dialog.UserPressEscape(); });
+  Run(script);
+}
+
+// Counts the message boxes that come up while the script watches.
+class MessageBoxWatch {
+ public:
+  explicit MessageBoxWatch(const gui::TestBackend& backend) : backend_(backend) {}
+  void Look() {
+    const bool up = backend_.OnScreen().messageBox != nullptr;
+    if (up && !up_) ++count_;
+    up_ = up;
+  }
+  int count() const { return count_; }
+  // Watches for `milliseconds`.
+  void Watch(gui::Script& script, int milliseconds) {
+    auto until = std::make_shared<std::chrono::steady_clock::time_point>();
+    script.Do([until, milliseconds] {
+      *until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    });
+    script.WaitFor("a quiet moment", [this, until] {
+      Look();
+      return std::chrono::steady_clock::now() >= *until;
+    });
+  }
+
+ private:
+  const gui::TestBackend& backend_;
+  bool up_ = false;
+  int count_ = 0;
+};
+
+TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
+  const fs::path folder = fixtures::FreshTestFolder();
+  const std::string path = (folder / "Ork.race").string();
+  MessageBoxWatch boxes(backend);
+  gui::Script script(backend);
+  script.WaitFor("the main window", [&] { return Shown(dialog); }).Pause(300);
+  OpenEditor(script);
+  TypeInto(script, r::NameEdit, "Ork");
+  const struct {
+    int list;
+    int index;
+  } choices[] = {
+      {r::MinLists[Strength], 9},
+      {r::MaxLists[Strength], 19},  // Sila 10-20
+      {r::MinLists[Constitution], 11},
+      {r::MaxLists[Constitution], 16},  // Odolnosť 12-17
+      {r::CorrectionLists[Strength], 9},
+      {r::MovementList, 10},
+      {r::PerceptionKindList, 1},
+      {r::PerceptionValueList, 2},
+      {r::SizeList, 3},
+      {r::AlignmentLists[9], 4},
+  };
+  for (const auto& c : choices) {
+    script.Do([&, c] { gui::ChooseInList(EditorWidget(c.list), c.index); })
+        .WaitFor("item " + std::to_string(c.index) + " of list " + std::to_string(c.list),
+                 [&, c] { return editor().ListSelection(c.list) == c.index; })
+        .Pause(100);
+  }
+  // An out-of-range height is told once, when the focus leaves its edit.
+  TypeInto(script, r::HeightMinEdit, "19");
+  script.Do([&] { gui::ClickWindow(EditorWidget(r::HeightMaxEdit)); })
+      .WaitFor("the range prompt",
+               [&] {
+                 boxes.Look();
+                 return backend.OnScreen().messageBox != nullptr;
+               })
+      .Pause(300)
+      .Do([&] {
+        auto* box = static_cast<wxMessageDialog*>(backend.OnScreen().messageBox);
+        EXPECT_EQ(FromWx(box->GetMessage()), tk::PromptIntegerRange(20, 5000));
+        gui::PressKey(WXK_RETURN);
+      })
+      .WaitFor("the prompt to close", [&] { return backend.OnScreen().messageBox == nullptr; });
+  boxes.Watch(script, 1500);
+  script.Do([&] {
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(editor().FocusId(), r::HeightMinEdit);
+    EXPECT_EQ(wxWindow::FindFocus(), EditorWidget(r::HeightMinEdit));
+  });
+  TypeInto(script, r::HeightMinEdit, "150");
+  TypeInto(script, r::HeightMaxEdit, "200");
+  TypeInto(script, r::WeightMinEdit, "1500");
+  TypeInto(script, r::WeightMaxEdit, "3000");
+  // Enter in the notes starts a new line and saves nothing.
+  TypeInto(script, r::NotesEdit, "prvy");
+  script.Do([] { gui::PressKey(WXK_RETURN); })
+      .Do([] { gui::TypeText("druhy"); })
+      .WaitFor("two lines of notes",
+               [&] { return editor().ControlText(r::NotesEdit) == "prvy\r\ndruhy"; })
+      .Do([&] {
+        EXPECT_FALSE(backend.IsFileDialogOpen());
+        EXPECT_TRUE(editor().IsOpen());
+        EXPECT_EQ(boxes.count(), 1);
+        backend.SaveScreenshot(editor(), gui::ArtifactPath("race-editor-filled.png"));
+        gui::ClickWindow(EditorWidget(r::SaveButton));
+      })
+      .WaitFor("the save dialog", [&] { return backend.IsFileDialogOpen(); })
+      .Pause(800)
+      .Do([&] {
+        // The proposed "Ork.race" is there with its name selected; the whole path replaces it.
+        wxUIActionSimulator().Char('a', wxMOD_CONTROL);
+        gui::TypeText(path);
+      })
+      .Pause(400)
+      .Do([] { gui::PressKey(WXK_RETURN); })
+      .WaitFor("the editor to close", [&] { return !editor().IsOpen(); })
+      .Do([&] {
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_EQ(state.races.custom().name, "");  // the editor leaves the table alone
+        gui::ChooseInList(Widget(m::RaceList), kCustomRaceSlot);
+      })
+      .WaitFor("the open dialog", [&] { return backend.IsFileDialogOpen(); })
+      .Pause(800)
+      .Do([&] { gui::TypeText(path); })
+      .Pause(400)
+      .Do([] { gui::PressKey(WXK_RETURN); })
+      .WaitFor("the race loaded",
+               [&] { return dialog.ListItemText(m::RaceList, kCustomRaceSlot) == "Ork ..."; })
+      .Do([&] {
+        const RaceRules& ork = state.races.custom();
+        EXPECT_EQ(ork.attributeMin[Strength], 10);
+        EXPECT_EQ(ork.attributeMax[Constitution], 17);
+        EXPECT_EQ(ork.attributeCorrection[Strength], 2);
+        EXPECT_EQ(ork.baseMovement, 11);
+        EXPECT_EQ(ork.perceptionBonusMechanisms, 3);
+        EXPECT_EQ(ork.sizeClass, "C");
+        EXPECT_EQ(ork.alignmentByRoll[9], 4);
+        EXPECT_EQ(ork.heightMin, 150);
+        EXPECT_EQ(ork.weightMax, 3000);
+        EXPECT_EQ(ork.notes, "prvy\r\ndruhy");
+        gui::ClickWindow(Widget(m::GenerateButton));
+      })
+      .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; })
+      .Do([&] {
+        EXPECT_EQ(state.hero.raceName, "Ork");
+        EXPECT_EQ(state.hero.raceSlot, kCustomRaceSlot);
+        EXPECT_GE(state.hero.height, 150);
+        EXPECT_LE(state.hero.height, 200);
+        dialog.UserPressEscape();
+      });
+  Run(script);
+  fs::remove_all(folder);
+}
+
+}  // namespace
