@@ -5,11 +5,15 @@ BUILD ?= build
 BENCH_ARGS ?=
 # Where `make install` puts Quelmar; DESTDIR stages the tree elsewhere, as packagers do.
 PREFIX ?= /usr/local
+# Seconds each fuzz target runs in make fuzz, and its build folder.
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+SANITIZE_BUILD ?= build-sanitize
 # Extra CMake options, e.g. CMAKE_ARGS=-DQUELMAR_WERROR=ON (as CI builds).
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench soak install package clean
+.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install package clean
 
 all: build
 
@@ -29,6 +33,10 @@ run: build
 test: build
 	@bash scripts/test.sh $(BUILD)
 
+# Every test in a clang build with ASan and UBSan, in its own folder (CI runs it after test).
+sanitize: deps
+	@bash scripts/sanitize.sh $(SANITIZE_BUILD) $(JOBS)
+
 bench: deps
 	@bash scripts/bench.sh $(BUILD) $(JOBS) $(BENCH_ARGS)
 
@@ -46,6 +54,13 @@ install: build
 package: build
 	@cmake --build $(BUILD) --target package
 	@cp -f $(BUILD)/quelmar_*.deb .
+fuzz: deps
+	@bash scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
+# Writes tests/fuzz/corpus anew from the built-in races and classes and data/*.name.
+fuzz-corpus: build
+	@rm -rf tests/fuzz/corpus
+	@$(BUILD)/tests/fuzz/fuzz_corpus . tests/fuzz/corpus
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -46,7 +46,7 @@ std::variant<std::string, HeroWriteError> WriteHeroFile(const Hero& hero, const 
                                                         const ClassRules& classRules) {
   ByteWriter writer;
   writer.VersionField();
-  writer.Text(hero.name);
+  writer.Text(hero.name, kHeroTextBytes);
   writer.Int32(hero.raceSlot);
   if (hero.raceSlot == kCustomRaceSlot) WriteRaceBody(writer, race, race.name, "");
   writer.Int32(hero.classSlot);
@@ -55,8 +55,8 @@ std::variant<std::string, HeroWriteError> WriteHeroFile(const Hero& hero, const 
   }
   writer.Int32(hero.gender);
   writer.Int32(hero.level);
-  if (hero.level >= kSpecializationLevel) writer.Text(hero.specialization);
-  writer.Text(hero.alignment);
+  if (hero.level >= kSpecializationLevel) writer.Text(hero.specialization, kHeroTextBytes);
+  writer.Text(hero.alignment, kHeroTextBytes);
   writer.Int32(hero.height);
   writer.Int32(hero.weight);
   for (const int value : hero.hitPoints) writer.Int32(value);
@@ -66,7 +66,7 @@ std::variant<std::string, HeroWriteError> WriteHeroFile(const Hero& hero, const 
     }
   }
   for (const int a : kFileAttributeOrder) writer.Int32(hero.attributes[a]);
-  if (!writer.ok()) return HeroWriteError{*writer.failedText()};
+  if (!writer.ok()) return *writer.failure();
   return writer.bytes();
 }
 
@@ -77,7 +77,7 @@ BodyReadResult ReadHeroFile(ByteReader& reader, HeroFile& file) {
 
   HeroFile read{Hero{}, file.race, file.classRules};
   Hero& hero = read.hero;
-  hero.name = reader.Text();
+  hero.name = reader.Text(kHeroTextBytes);
   hero.raceSlot = ReadWithin(reader, 0, kRaceSlotCount - 1);
   if (reader.ok() && hero.raceSlot == kCustomRaceSlot) {
     const BodyReadResult body = ReadRaceBody(reader, read.race);
@@ -90,8 +90,8 @@ BodyReadResult ReadHeroFile(ByteReader& reader, HeroFile& file) {
   }
   hero.gender = ReadWithin(reader, 0, 1);
   hero.level = ReadWithin(reader, 1, kMaxLevel);
-  if (hero.level >= kSpecializationLevel) hero.specialization = reader.Text();
-  hero.alignment = reader.Text();
+  if (hero.level >= kSpecializationLevel) hero.specialization = reader.Text(kHeroTextBytes);
+  hero.alignment = reader.Text(kHeroTextBytes);
   hero.height = reader.Int32();
   hero.weight = reader.Int32();
   for (int& value : hero.hitPoints) value = ReadHeroValue(reader);

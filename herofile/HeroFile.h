@@ -2,6 +2,7 @@
 // The .hero file: the one hero, with the bodies of its custom race and class inside, so that it
 // opens where their .race and .class files are missing. Reader and writer work on bytes.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,9 @@ inline constexpr std::string_view kHeroFileExtension = "hero";
 // Attributes and hit points beyond this, in either direction, are refused: no hero the rules
 // make comes near it, and within it every rule computation on the hero stays inside 32 bits.
 inline constexpr int kHeroValueLimit = 1'000'000;
+// The name, the specialization and the alignment are refused beyond this many bytes, by the
+// reader and by the writer; the embedded bodies keep to race_envelope and class_envelope.
+inline constexpr std::size_t kHeroTextBytes = 4096;
 
 // What a hero file holds.
 struct HeroFile {

@@ -7,7 +7,9 @@ packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libx
           # The Debian package and the checks of the installed desktop files.
           dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
           # The installed program's test reads its windows the way a screen reader does.
-          dbus at-spi2-core libatspi2.0-dev)
+          dbus at-spi2-core libatspi2.0-dev
+          # clang and its sanitizer and libFuzzer runtimes: make sanitize, make fuzz.
+          clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -31,15 +31,13 @@ bool IsWhitespace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The whole file as a text-mode read gives it: every CR LF pair becomes one line feed.
-std::optional<std::string> LoadText(const std::string& path) {
-  std::optional<std::string> raw = ReadFileBytes(PathFromUtf8(path));
-  if (!raw) return std::nullopt;
+// A file as a text-mode read gives it: every CR LF pair becomes one line feed.
+std::string AsText(std::string_view raw) {
   std::string text;
-  text.reserve(raw->size());
-  for (std::size_t i = 0; i < raw->size(); ++i) {
-    if ((*raw)[i] == '\r' && i + 1 < raw->size() && (*raw)[i + 1] == '\n') continue;
-    text += (*raw)[i];
+  text.reserve(raw.size());
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    text += raw[i];
   }
   return text;
 }
@@ -80,10 +78,9 @@ bool EndsWithNameExtension(const std::string& fileName) {
 
 }  // namespace
 
-NameCount CountNames(const std::string& path, char separator, std::string_view tag) {
-  std::optional<std::string> text = LoadText(path);
-  if (!text) return {};
-  std::string_view body = FindSection(*text, tag);
+NameCount CountNamesIn(std::string_view fileBytes, char separator, std::string_view tag) {
+  const std::string text = AsText(fileBytes);
+  std::string_view body = FindSection(text, tag);
   NameCount result{1, 0};
   int length = 0;
   for (char c : body) {
@@ -99,11 +96,10 @@ NameCount CountNames(const std::string& path, char separator, std::string_view t
   return result;
 }
 
-std::optional<std::string> ReadName(const std::string& path, int number, char separator,
-                                    std::string_view tag) {
-  std::optional<std::string> text = LoadText(path);
-  if (!text) return std::nullopt;
-  std::string_view body = FindSection(*text, tag);
+std::string ReadNameIn(std::string_view fileBytes, int number, char separator,
+                       std::string_view tag) {
+  const std::string text = AsText(fileBytes);
+  std::string_view body = FindSection(text, tag);
   std::size_t pos = 0;
   for (int skipped = 0; skipped < number - 1 && pos < body.size(); ++pos) {
     if (body[pos] == separator) ++skipped;
@@ -113,6 +109,19 @@ std::optional<std::string> ReadName(const std::string& path, int number, char se
     if (!IsLineBreakOrTab(body[pos]) && body[pos] != kDroppedByte) name += body[pos];
   }
   return Cp1250ToUtf8(name);
+}
+
+NameCount CountNames(const std::string& path, char separator, std::string_view tag) {
+  const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(path));
+  if (!bytes) return {};
+  return CountNamesIn(*bytes, separator, tag);
+}
+
+std::optional<std::string> ReadName(const std::string& path, int number, char separator,
+                                    std::string_view tag) {
+  const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(path));
+  if (!bytes) return std::nullopt;
+  return ReadNameIn(*bytes, number, separator, tag);
 }
 
 std::string StartNameFolder(const std::string& startDirectory) {

@@ -29,6 +29,11 @@ NameCount CountNames(const std::string& path, char separator, std::string_view t
 std::optional<std::string> ReadName(const std::string& path, int number, char separator,
                                     std::string_view tag);
 
+// The same two over the bytes of a database file, as its reader takes them in.
+NameCount CountNamesIn(std::string_view fileBytes, char separator, std::string_view tag);
+std::string ReadNameIn(std::string_view fileBytes, int number, char separator,
+                       std::string_view tag);
+
 // A database found: its file name, which the menu shows, and the full path it is read from.
 struct NameDatabaseFile {
   std::string name;

@@ -499,5 +499,31 @@ TEST(HeroFileTest, ATextWithoutAWindows1250FormWritesNothing) {
   EXPECT_EQ(std::get<HeroWriteError>(result).text, "Bořivoj 日");
 }
 
+TEST(HeroFileTest, TextsLongerThanTheLimitAreRefusedByWriterAndReader) {
+  for (const std::size_t length : {kHeroTextBytes, kHeroTextBytes + 1}) {
+    SCOPED_TRACE(length);
+    Hero hero = BaseHero(0, Warrior, 7);
+    hero.specialization = std::string(length, 's');
+    const auto written = WriteHeroFile(hero, RaceRules{}, ClassRules{});
+    if (length > kHeroTextBytes) {
+      ASSERT_TRUE(std::holds_alternative<HeroWriteError>(written));
+      EXPECT_TRUE(std::get<HeroWriteError>(written).tooLong);
+      continue;
+    }
+    const std::string& bytes = std::get<std::string>(written);
+    HeroFile file{};
+    {
+      ByteReader reader(bytes);
+      ASSERT_TRUE(ReadHeroFile(reader, file).ok());
+    }
+    // One byte more in the stored text, with a length to match.
+    const std::size_t at = bytes.find(hero.specialization) - 4;
+    std::string longer = bytes;
+    PutInt(longer, at, static_cast<std::int32_t>(length + 1));
+    longer.insert(at + 4, "s");
+    ExpectRefused(longer, Status::Damaged, "specialization one byte too long");
+  }
+}
+
 }  // namespace
 }  // namespace quelmar
