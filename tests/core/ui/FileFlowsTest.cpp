@@ -85,9 +85,10 @@ TEST_F(FileFlowsTest, AnEmbeddedBodyOfAWrongVersionIsToldAsItsOwnKind) {
     backend.AnswerFileDialog(path);
     backend.AnswerMessageBox();
     std::string chosen;
-    EXPECT_FALSE(LoadChosenFile(heroes, chosen, [embedded](ByteReader&) {
+    // A named copy: clang 14 cannot capture a structured binding.
+    EXPECT_FALSE(LoadChosenFile(heroes, chosen, [extension = embedded](ByteReader&) {
       BodyReadResult result{Status::WrongVersion, "Quelmar v 9"};
-      result.embeddedExtension = embedded;
+      result.embeddedExtension = extension;
       return result;
     }));
     EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(message));
