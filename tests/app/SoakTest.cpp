@@ -17,12 +17,14 @@
 
 #include "MainWindowFixture.h"
 #include "SoakBackend.h"
+#include "SoakFiles.h"
 #include "WindowRules.h"
 #include "app/MainDialog.h"
 #include "classes/ClassFile.h"
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
+#include "races/RaceSelection.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -47,7 +49,7 @@ struct Action {
 
 class SoakTest : public MainWindowTest {
  protected:
-  SoakTest() : soak(random) {}
+  SoakTest() : soak(random), files(soak, figures_) {}
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -62,70 +64,10 @@ class SoakTest : public MainWindowTest {
     }
   }
 
-  // Good files of each kind, and damaged ones cut from them or with a wrong version.
-  void MakeFixtures(const fs::path& folder) {
-    fs::create_directories(folder);
-    std::vector<std::string> races = {RaceBytes(BuiltinRaces()[Elf], "Lesný elf", "z lesa"),
-                                      RaceBytes(BuiltinRaces()[Kroll], "Obor", "")};
-    RaceRules odd = BuiltinRaces()[Hobbit];
-    odd.name = "Škriatok";
-    odd.heightMin = 100;
-    odd.heightMax = 100;
-    odd.weightMin = 1050;
-    odd.weightMax = 2075;
-    races.push_back(RaceBytes(odd, odd.name, "ručne"));
-    ClassRules ranger = BuiltinClasses()[Ranger];
-    ranger.specializationNames = {"Asket", "Mystik"};
-    ClassRules warrior = BuiltinClasses()[Warrior];
-    warrior.specializationNames = {"Rytier", "Žoldnier"};
-    warrior.hitDieSides = 6;
-    warrior.hitPointAddend = -5;
-    std::vector<std::string> classes = {ClassBytes(ranger, "Mních", "pokojný"),
-                                        ClassBytes(warrior, "Strážca", "")};
-    const auto offer = [&](const std::vector<std::string>& goods, const std::string& extension) {
-      auto& pool = soak.openable[extension];
-      int n = 0;
-      const auto put = [&](const std::string& bytes, Offered kind) {
-        const fs::path path = folder / ("f" + std::to_string(n++) + "." + extension);
-        WriteFile(path, bytes);
-        pool.push_back({path.string(), kind});
-      };
-      for (const std::string& good : goods) {
-        put(good, Offered::Good);
-        put(good.substr(0, good.size() / 2), Offered::Damaged);
-        put(good.substr(0, good.size() - 1), Offered::Damaged);
-        put(std::string(good).replace(0, kVersionFieldSize, "Quelmar v 1.3\0\0\0"s),
-            Offered::Damaged);
-        for (int k = 0; k < 10; ++k) put(Mutant(good), Offered::Mutant);
-      }
-      put("", Offered::Damaged);
-      put(std::string(kVersionFieldSize, '\0'), Offered::Damaged);
-      const fs::path fifo = folder / ("rúra." + extension);
-      ::mkfifo(fifo.c_str(), 0600);
-      pool.push_back({fifo.string(), Offered::NotAFile});
-      const fs::path device = folder / ("nuly." + extension);
-      fs::create_symlink("/dev/zero", device);
-      pool.push_back({device.string(), Offered::NotAFile});
-    };
-    offer(races, std::string(kRaceFileExtension));
-    offer(classes, std::string(kClassFileExtension));
-  }
-
-  // One to three bytes after the version field set to 00 or FF or with a bit flipped.
-  std::string Mutant(std::string bytes) {
-    for (int changes = 1 + soak.Below(3); changes > 0; --changes) {
-      char& b =
-          bytes[kVersionFieldSize + soak.Below(static_cast<int>(bytes.size() - kVersionFieldSize))];
-      const int how = soak.Below(4);
-      b = how == 0 ? '\0' : how == 1 ? '\xFF' : static_cast<char>(b ^ (how == 2 ? 0x01 : 0x80));
-    }
-    return bytes;
-  }
-
   // Runs `count` actions in as many program runs as the restarts make.
   void Soak(unsigned long count, std::uint32_t seed) {
     random.seed(seed);
-    MakeFixtures(fs::current_path() / "vstup");
+    files.Make(fs::current_path() / "vstup");
     const std::vector<Action> actions = Actions();
     int total = 0;
     for (const Action& a : actions) total += a.weight;
@@ -135,8 +77,10 @@ class SoakTest : public MainWindowTest {
       state = GameState{};
       sheetClasses_ = state.classes;
       heroSeen_ = false;
+      raceLags_ = genderLags_ = false;
       ++figures_["program runs"];
       soak.OnDialog(ids::kMainDialog, [&](Driver& d) {
+        FollowChoices(d, -1, -1);
         Check(d, "start-up");
         while (done < count && !failed_) {
           if (soak.Chance(0.0005)) {
@@ -164,10 +108,11 @@ class SoakTest : public MainWindowTest {
   }
 
   void Perform(Driver& d, const Action& action) {
-    const Hero hero = state.hero;
-    const RaceRules race = state.races.custom();
-    const ClassRules klass = state.classes.custom();
+    const BeforeAction before{state.hero, state.races.custom(), state.classes.custom()};
+    const Hero& hero = before.hero;
     const std::string sheet = Sheet(d);
+    const int raceBefore = d.Selection(m::RaceList);
+    const int genderBefore = d.Selection(m::GenderList);
     soak.StartAction();
     std::string done = action.run(d);
     for (const FileDialogMet& met : soak.files) {
@@ -177,12 +122,39 @@ class SoakTest : public MainWindowTest {
     Remember(done);
     ++figures_["actions"];
     if (Sheet(d) != sheet) sheetClasses_ = state.classes;
-    CheckLoads(d, race, klass);
-    CheckSaves();
+    if (auto wrong = files.CheckLoads(d, state, before); !wrong.empty())
+      Fail("a file was opened", wrong);
+    if (auto wrong = files.CheckSaves(state, *dialog, Sheet(d)); !wrong.empty())
+      Fail("a save", wrong);
+    FollowChoices(d, raceBefore, genderBefore);
     if (state.hero != hero && state.hero.level == 1 && hero.level != 1) ++figures_["heroes made"];
     if (state.hero.level == kMaxLevel && hero.level != kMaxLevel) ++figures_["level 36 reached"];
     figures_["messages"] += soak.messages.size();
     Check(d, action.name);
+  }
+
+  // What the race and gender choices last set: the height and weight lists, and whether
+  // "Upraviť Vlastnosti" is enabled. Opening a hero sets the race and gender lists without
+  // running either choice, so both stay as they were until the next choice.
+  void FollowChoices(Driver& d, int raceBefore, int genderBefore) {
+    if (files.heroOpened()) {
+      raceLags_ = genderLags_ = true;
+      return;
+    }
+    const int race = d.Selection(m::RaceList);
+    const int gender = d.Selection(m::GenderList);
+    const bool valid = race >= 0 && race < kRaceSlotCount;
+    const bool listsFollow = valid && d.Items(m::HeightList) == HeightItems(state.races[race]) &&
+                             d.Items(m::WeightList) == WeightItems(state.races[race]);
+    if (!raceLags_ || race != raceBefore || listsFollow) {
+      raceLags_ = false;
+      if (valid) choices_.listRace = state.races[race];
+    }
+    if (!genderLags_ || gender != genderBefore ||
+        d.Enabled(m::AdjustAttributesCheck) == (gender == 1)) {
+      genderLags_ = false;
+      choices_.gender = gender;
+    }
   }
 
   // Every rule the window's state must follow, whatever happened before.
@@ -194,7 +166,7 @@ class SoakTest : public MainWindowTest {
     const bool exists = state.hero.level != 0;
     heroSeen_ = heroSeen_ || exists;
     expect(exists == heroSeen_, "the hero went away");
-    for (std::string& broken : BrokenWindowRules(d, state, sheetClasses_)) {
+    for (std::string& broken : BrokenWindowRules(d, state, sheetClasses_, choices_)) {
       wrong.push_back(std::move(broken));
     }
     for (int slot = 0; slot < kBuiltinRaceCount; ++slot) {
@@ -205,109 +177,6 @@ class SoakTest : public MainWindowTest {
              "built-in class " + std::to_string(slot));
     }
     if (!wrong.empty()) Fail(after, wrong);
-  }
-
-  // A file of a kind that reads whole is taken into the custom slot and chosen; anything else
-  // leaves the slot as it was, and only a missing file or a cancel passes without a message.
-  void CheckLoads(Driver& d, const RaceRules& race, const ClassRules& klass) {
-    std::vector<std::string> wrong;
-    std::optional<FileChoice> raceFile, classFile;
-    bool raceAsked = false, classAsked = false;
-    for (const FileDialogMet& met : soak.files) {
-      if (!met.request.open || met.owner != ids::kMainDialog) continue;
-      if (met.request.defaultExtension == kRaceFileExtension) {
-        raceAsked = true;
-        raceFile = met.answer;
-      } else if (met.request.defaultExtension == kClassFileExtension) {
-        classAsked = true;
-        classFile = met.answer;
-      }
-    }
-    const auto check = [&](bool asked, const std::optional<FileChoice>& file, auto read,
-                           const auto& before, const auto& now, int list, int slot,
-                           const std::string& kind) {
-      if (!asked) {
-        if (!(now == before)) wrong.push_back("the custom " + kind + " changed unasked");
-        return;
-      }
-      auto expected = before;
-      bool readable = false;
-      if (file && (file->kind == Offered::Good || file->kind == Offered::Mutant)) {
-        const std::string bytes = ReadFileBytes(file->path).value_or("");
-        ByteReader reader(bytes);
-        readable = read(reader, expected).ok();
-        if (file->kind == Offered::Good && !readable) {
-          wrong.push_back("a good file does not read: " + file->path);
-        }
-      }
-      if (readable) {
-        if (!(now == expected)) wrong.push_back("the custom " + kind + " is not the file's");
-        if (d.Selection(list) != slot || d.Items(list).back() != now.name + " ...") {
-          wrong.push_back("the loaded " + kind + " is not the chosen item");
-        }
-        ++figures_[kind + " files loaded"];
-        return;
-      }
-      if (!(now == before)) wrong.push_back("a refused " + kind + " file changed the slot");
-      if (d.Selection(list) != 0) wrong.push_back("a refused " + kind + " stays selected");
-      const bool silent = !file || file->kind == Offered::Missing;
-      if (soak.messages.empty() != silent) {
-        wrong.push_back("a refused " + kind + " file " + (silent ? "was told" : "was not told"));
-      }
-      ++figures_[kind + " files refused or cancelled"];
-    };
-    check(raceAsked, raceFile, ReadRaceBody, race, state.races.custom(), m::RaceList,
-          kCustomRaceSlot, "race");
-    check(classAsked, classFile, ReadClassBody, klass, state.classes.custom(), m::ClassList,
-          kCustomClassSlot, "class");
-    if (!wrong.empty()) Fail("a file was chosen", wrong);
-  }
-
-  // A save answered with a writable path: an extraction holds the bytes extraction makes now,
-  // and whatever the program wrote, it reads again whole. One that could not be written was told.
-  void CheckSaves() {
-    std::vector<std::string> wrong;
-    for (const FileDialogMet& met : soak.files) {
-      if (met.request.open || !met.answer) continue;
-      const std::string& extension = met.request.defaultExtension;
-      if (met.answer->kind != Offered::Good) {
-        if (soak.messages.empty()) wrong.push_back("a failed save was not told");
-        ++figures_["saves refused"];
-        continue;
-      }
-      const bool race = extension == kRaceFileExtension;
-      if (!race && extension != kClassFileExtension) continue;  // later kinds: their own tests
-      const auto written = ReadFileBytes(met.answer->path);
-      if (met.owner == ids::kMainDialog) {
-        const auto expected =
-            race ? ExtractRace(state.races, dialog->raceIndex, state.hero.raceName)
-                 : ExtractClass(state.classes, dialog->classIndex, state.hero.className);
-        const auto* bytes = std::get_if<std::string>(&expected);
-        if (bytes == nullptr) {
-          if (soak.messages.empty()) wrong.push_back("an unencodable name was not told");
-          continue;
-        }
-        if (written != *bytes) {
-          wrong.push_back("the saved file is not what was extracted: " + met.answer->path);
-        }
-      }
-      if (!written) continue;  // an editor refused to write its text
-      ByteReader reader(*written);
-      RaceRules raceRead;
-      ClassRules classRead;
-      if (!(race ? ReadRaceBody(reader, raceRead) : ReadClassBody(reader, classRead)).ok()) {
-        wrong.push_back("a file the program saved does not read: " + met.answer->path);
-        continue;
-      }
-      ++figures_[met.owner == ids::kMainDialog
-                     ? "files extracted"
-                     : "files saved by dialog " + std::to_string(met.owner)];
-      auto& pool = soak.openable[extension];
-      bool known = false;
-      for (const FileChoice& c : pool) known = known || c.path == met.answer->path;
-      if (!known) pool.push_back(*met.answer);
-    }
-    if (!wrong.empty()) Fail("a save", wrong);
   }
 
   void Fail(const std::string& after, const std::vector<std::string>& wrong) {
@@ -387,14 +256,15 @@ class SoakTest : public MainWindowTest {
         {"extract", 3, menu({c::ExtractRace, c::ExtractClass})},
         {"about", 1, menu({c::About})},
         {"name database", 1, menu({c::NameDatabaseFirst, c::NameDatabaseFirst + 1})},
-        {"hero file, export or editor", 2,
-         menu({c::OpenHero, c::SaveHero, c::ExportTxt, c::ExportXls, c::RaceEditor,
-               c::ClassEditor})},
+        {"hero file", 3, menu({c::OpenHero, c::SaveHero})},
+        {"export", 1, menu({c::ExportTxt, c::ExportXls})},
+        {"editor", 2, menu({c::RaceEditor, c::ClassEditor})},
     };
   }
 
   std::mt19937 random;
   SoakBackend soak;  // installed over the fixture's backend
+  SoakFiles files;
 
  private:
   void Remember(const std::string& what) {
@@ -405,6 +275,9 @@ class SoakTest : public MainWindowTest {
   std::vector<RaceRules> builtinRaces_;
   std::vector<ClassRules> builtinClasses_;
   ClassTable sheetClasses_;  // the tables as they were when the sheet was last built
+  LastChoices choices_;
+  bool raceLags_ = false;  // the lists are behind the race list, since a hero was opened
+  bool genderLags_ = false;
   bool heroSeen_ = false;
   bool failed_ = false;
   std::map<std::string, unsigned long> figures_;

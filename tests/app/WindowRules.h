@@ -11,10 +11,17 @@
 
 namespace quelmar::apptest {
 
+// What the last race and gender choices set up.
+struct LastChoices {
+  RaceRules listRace;  // the race the height and weight lists were filled for
+  int gender = 0;      // which enabled or disabled "Upraviť Vlastnosti"
+};
+
 // What is broken now; empty when every rule holds. `sheetClasses` is the class table as it was
 // when the sheet was last built: a custom class loaded since shows only at the next rebuild.
 inline std::vector<std::string> BrokenWindowRules(Driver& d, const GameState& state,
-                                                  const ClassTable& sheetClasses) {
+                                                  const ClassTable& sheetClasses,
+                                                  const LastChoices& choices) {
   std::vector<std::string> wrong;
   const auto expect = [&](bool ok, const std::string& what) {
     if (!ok) wrong.push_back(what);
@@ -66,8 +73,7 @@ inline std::vector<std::string> BrokenWindowRules(Driver& d, const GameState& st
   expect(d.Enabled(m::HeightList) == settings.manualHeightWeight &&
              d.Enabled(m::WeightList) == settings.manualHeightWeight,
          "height and weight lists");
-  expect(d.Enabled(m::AdjustAttributesCheck) == (d.Selection(m::GenderList) == 1),
-         "\"Upraviť Vlastnosti\"");
+  expect(d.Enabled(m::AdjustAttributesCheck) == (choices.gender == 1), "\"Upraviť Vlastnosti\"");
 
   const int raceSlot = d.Selection(m::RaceList);
   const int classSlot = d.Selection(m::ClassList);
@@ -75,10 +81,10 @@ inline std::vector<std::string> BrokenWindowRules(Driver& d, const GameState& st
   expect(classSlot >= 0 && classSlot < kClassSlotCount, "class selection");
   if (raceSlot >= 0 && raceSlot < kRaceSlotCount) {
     expect(hero.raceName == state.races[raceSlot].name, "chosen race name");
-    expect(d.Items(m::HeightList) == HeightItems(state.races[raceSlot]) &&
-               d.Items(m::WeightList) == WeightItems(state.races[raceSlot]),
-           "height and weight items of the chosen race");
   }
+  expect(d.Items(m::HeightList) == HeightItems(choices.listRace) &&
+             d.Items(m::WeightList) == WeightItems(choices.listRace),
+         "height and weight items of the race last chosen");
   if (classSlot >= 0 && classSlot < kClassSlotCount) {
     expect(hero.className == state.classes[classSlot].name, "chosen class name");
   }
