@@ -146,20 +146,28 @@ class SoakBackend : public tk::headless::HeadlessBackend {
         Finish(d);
         return;
       case ids::kRaceEditorDialog:
-        // Mostly a file loaded, touched a little and saved, so that saves come through.
-        if (Chance(0.6)) {
-          d.Click(ids::raceEditor::LoadButton);
-          Monkey(d, 4);
-          d.Click(ids::raceEditor::SaveButton);
-        }
-        Monkey(d, 40);
-        Close(d);
+        Edit(d, ids::raceEditor::LoadButton, ids::raceEditor::SaveButton);
+        return;
+      case ids::kClassEditorDialog:
+        Edit(d, ids::classeditor::LoadButton, ids::classeditor::SaveButton);
         return;
       default:
         Monkey(d, 40);
         Close(d);
         return;
     }
+  }
+
+  // An editor: mostly a file loaded, touched a little and saved, so that saves come through;
+  // then anything.
+  void Edit(tk::headless::Driver& d, int load, int save) {
+    if (Chance(0.6)) {
+      d.Click(load);
+      Monkey(d, 4);
+      d.Click(save);
+    }
+    Monkey(d, 40);
+    Close(d);
   }
 
   // Random use of whatever controls a dialog has (up to `steps`), with texts in and out of

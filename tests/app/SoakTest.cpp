@@ -80,7 +80,7 @@ class SoakTest : public MainWindowTest {
       raceLags_ = genderLags_ = false;
       ++figures_["program runs"];
       soak.OnDialog(ids::kMainDialog, [&](Driver& d) {
-        FollowChoices(d, -1, -1);
+        FollowChoices(d, false, -1, -1);
         Check(d, "start-up");
         while (done < count && !failed_) {
           if (soak.Chance(0.0005)) {
@@ -126,7 +126,7 @@ class SoakTest : public MainWindowTest {
       Fail("a file was opened", wrong);
     if (auto wrong = files.CheckSaves(state, *dialog, Sheet(d)); !wrong.empty())
       Fail("a save", wrong);
-    FollowChoices(d, raceBefore, genderBefore);
+    FollowChoices(d, files.heroOpened(), raceBefore, genderBefore);
     if (state.hero != hero && state.hero.level == 1 && hero.level != 1) ++figures_["heroes made"];
     if (state.hero.level == kMaxLevel && hero.level != kMaxLevel) ++figures_["level 36 reached"];
     figures_["messages"] += soak.messages.size();
@@ -136,8 +136,8 @@ class SoakTest : public MainWindowTest {
   // What the race and gender choices last set: the height and weight lists, and whether
   // "Upraviť Vlastnosti" is enabled. Opening a hero sets the race and gender lists without
   // running either choice, so both stay as they were until the next choice.
-  void FollowChoices(Driver& d, int raceBefore, int genderBefore) {
-    if (files.heroOpened()) {
+  void FollowChoices(Driver& d, bool heroOpened, int raceBefore, int genderBefore) {
+    if (heroOpened) {
       raceLags_ = genderLags_ = true;
       return;
     }
