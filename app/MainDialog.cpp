@@ -112,7 +112,7 @@ void MainDialog::OnAbout() {
 }
 
 void MainDialog::OnExit() {
-  tk::CurrentBackend().ExitProcess(0);
+  tk::ExitProcess(0);
 }
 
 }  // namespace quelmar

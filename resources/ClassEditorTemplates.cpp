@@ -44,7 +44,7 @@ const DialogTemplate& ClassEditorDialogTemplate() {
     d.caption = "Vytvaranie Povolania";
     d.width = 430;
     d.height = 292;
-    d.style = {true, true, false};
+    d.style = {.modalFrame = true, .systemMenu = true, .minimizeBox = false};
     auto& c = d.controls;
 
     c.push_back(Group("Vseobecne", 5, 5, 230, 72));
@@ -99,7 +99,7 @@ const DialogTemplate& ClassEditorDialogTemplate() {
 
     c.push_back(Control(e::LoadButton, ControlKind::PushButton, "Načítaj", 240, 271, 55, 14));
     c.push_back(Control(e::SaveButton, ControlKind::DefPushButton, "Ulož", 305, 271, 55, 14));
-    c.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zruš", 370, 271, 55, 14));
+    c.push_back(Control(tk::IDCANCEL, ControlKind::PushButton, "Zruš", 370, 271, 55, 14));
     return d;
   }();
   return dialog;
@@ -113,7 +113,7 @@ const DialogTemplate& MagicEnergyDialogTemplate() {
     d.caption = "Specializacia: r/s: Vlastnost: od x do y";
     d.width = 237;
     d.height = 196;
-    d.style = {true, true, false};
+    d.style = {.modalFrame = true, .systemMenu = true, .minimizeBox = false};
     auto& c = d.controls;
     c.push_back(Group("Magenergia", 5, 5, 172, 186));
     c.push_back(Label("Úroveň [magenergia]", 12, 16, 100, 8, TextAlign::Left));
@@ -122,7 +122,7 @@ const DialogTemplate& MagicEnergyDialogTemplate() {
                      MagicValueEditId);
     }
     c.push_back(Control(g::ConfirmButton, ControlKind::DefPushButton, "Potvrdiť", 182, 10, 50, 14));
-    c.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zrušiť", 182, 28, 50, 14));
+    c.push_back(Control(tk::IDCANCEL, ControlKind::PushButton, "Zrušiť", 182, 28, 50, 14));
     return d;
   }();
   return dialog;

@@ -1,6 +1,8 @@
 #pragma once
 // Named ids of the dialog templates, their controls, the menu commands and the icon.
 
+#include "toolkit/Services.h"  // tk::IDOK, tk::IDCANCEL
+
 namespace quelmar::ids {
 
 inline constexpr int kIcon = 128;
@@ -14,8 +16,7 @@ inline constexpr int kRaceEditorDialog = 152;
 inline constexpr int kClassEditorDialog = 156;
 inline constexpr int kMagicEnergyDialog = 162;
 
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
+// The OK and Cancel buttons of every dialog are tk::IDOK and tk::IDCANCEL.
 
 // Main window (dialog 102).
 namespace main {

@@ -5,6 +5,7 @@
 #include "core/Vocabulary.h"
 #include "resources/ResourceIds.h"
 #include "resources/TemplateParts.h"
+#include "toolkit/Services.h"
 
 namespace quelmar::resources {
 namespace {
@@ -66,7 +67,7 @@ const DialogTemplate& MainDialogTemplate() {
     d.caption = "Quelmar";
     d.width = 617;
     d.height = 211;
-    d.style = {true, true, true};
+    d.style = {.modalFrame = true, .systemMenu = true, .minimizeBox = true};
     d.menu = &MainMenu();
     d.controls = {
         Radio(m::CreationRandomRadio, "Náhodne", 15, 90, 50, 10, true),
@@ -124,14 +125,14 @@ const DialogTemplate& AboutDialogTemplate() {
     d.caption = "O Programe";
     d.width = 163;
     d.height = 86;
-    d.style = {true, false, false};
+    d.style = {.modalFrame = true, .systemMenu = false, .minimizeBox = false};
     d.controls = {
         Group("O programe", 5, 5, 105, 75),
         Label(std::string(
                   "Quelmar\nProgram na generovanie denníkov pre DrD.\nDatum: 27.12.2004\n\n") +
                   kContactLine,
               15, 15, 90, 57, TextAlign::Left),
-        Control(ids::kOk, ControlKind::DefPushButton, "OK", 115, 8, 40, 72),
+        Control(tk::IDOK, ControlKind::DefPushButton, "OK", 115, 8, 40, 72),
     };
     return d;
   }();
@@ -145,7 +146,7 @@ const DialogTemplate& RollEntryDialogTemplate() {
     d.caption = "Vlastnosti";
     d.width = 247;
     d.height = 151;
-    d.style = {true, false, false};
+    d.style = {.modalFrame = true, .systemMenu = false, .minimizeBox = false};
     const std::vector<std::string> rolls = {"nic", "1", "2", "3", "4", "5", "6"};
     const char* columns[4] = {"1. hod", "2. hod", "3. hod", "4. hod"};
     const int columnX[4] = {60, 105, 150, 195};
@@ -166,8 +167,8 @@ const DialogTemplate& RollEntryDialogTemplate() {
     d.controls.push_back(Group("Presvedčenie", 5, 115, 55, 30));
     d.controls.push_back(List(ids::roll::AlignmentRollList, 12, 126, 40, 100, Numbers(1, 10)));
     d.controls.push_back(
-        Control(ids::kCancel, ControlKind::PushButton, "Zrusiť", 130, 130, 50, 14));
-    d.controls.push_back(Control(ids::kOk, ControlKind::DefPushButton, "OK", 190, 130, 50, 14));
+        Control(tk::IDCANCEL, ControlKind::PushButton, "Zrusiť", 130, 130, 50, 14));
+    d.controls.push_back(Control(tk::IDOK, ControlKind::DefPushButton, "OK", 190, 130, 50, 14));
     return d;
   }();
   return dialog;
@@ -180,7 +181,7 @@ const DialogTemplate& AttributeEntryDialogTemplate() {
     d.caption = "Vlastnosti";
     d.width = 160;
     d.height = 131;
-    d.style = {true, false, false};
+    d.style = {.modalFrame = true, .systemMenu = false, .minimizeBox = false};
     d.controls.push_back(Group("Vlastnosti", 5, 5, 85, 90));
     for (int row = 0; row < 5; ++row) {
       d.controls.push_back(Label(AttributeLabel(row), 8, 17 + 15 * row, 45, 8, TextAlign::Right));
@@ -188,8 +189,8 @@ const DialogTemplate& AttributeEntryDialogTemplate() {
     }
     d.controls.push_back(Group("Presvedčenie", 5, 95, 85, 30));
     d.controls.push_back(List(ids::attr::AlignmentList, 15, 106, 65, 70, kAlignments));
-    d.controls.push_back(Control(ids::kOk, ControlKind::DefPushButton, "OK", 100, 110, 50, 14));
-    d.controls.push_back(Control(ids::kCancel, ControlKind::PushButton, "Zrusiť", 102, 8, 50, 14));
+    d.controls.push_back(Control(tk::IDOK, ControlKind::DefPushButton, "OK", 100, 110, 50, 14));
+    d.controls.push_back(Control(tk::IDCANCEL, ControlKind::PushButton, "Zrusiť", 102, 8, 50, 14));
     return d;
   }();
   return dialog;
@@ -202,11 +203,11 @@ const DialogTemplate& SpecializationDialogTemplate() {
     d.caption = "Špecializácia";
     d.width = 117;
     d.height = 62;
-    d.style = {true, false, false};
+    d.style = {.modalFrame = true, .systemMenu = false, .minimizeBox = false};
     d.controls = {
         Group("Vyber si špecializáciu", 5, 3, 107, 32),
         List(ids::specialization::ChoiceList, 12, 15, 93, 50),
-        Control(ids::kOk, ControlKind::DefPushButton, "OK", 33, 42, 50, 14),
+        Control(tk::IDOK, ControlKind::DefPushButton, "OK", 33, 42, 50, 14),
     };
     return d;
   }();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "toolkit/Backend.h"
+
 namespace tk {
 namespace {
 

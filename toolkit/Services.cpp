@@ -1,7 +1,9 @@
 #include "toolkit/Services.h"
 
+#include <filesystem>
 #include <stdexcept>
 
+#include "toolkit/Backend.h"
 #include "toolkit/FileFilter.h"
 
 namespace tk {
@@ -11,10 +13,21 @@ std::string& AppNameStorage() {
   static std::string name = "quelmar";
   return name;
 }
+
+// The platform's own notice would be in its language, not ours.
+std::string MissingFileNotice(const std::string& name) {
+  return "Súbor \"" + name + "\" neexistuje. Skontrolujte názov a skúste znova.";
+}
+
+std::string ReplaceQuestion(const std::string& name) {
+  return name + " už existuje.\nChcete ho nahradiť?";
+}
 }  // namespace
 
-void SetBackend(Backend* backend) {
+Backend* SetBackend(Backend* backend) {
+  Backend* previous = gBackend;
   gBackend = backend;
+  return previous;
 }
 
 Backend& CurrentBackend() {
@@ -31,14 +44,43 @@ const std::string& ApplicationName() {
 
 int MessageBox(const std::string& text, const std::optional<std::string>& caption, MessageIcon icon,
                MessageButtons buttons) {
-  return CurrentBackend().ShowMessageBox(
-      MessageBoxRequest{text, caption.value_or(ApplicationName()), icon, buttons});
+  return CurrentBackend().ShowMessageBox({.text = text,
+                                          .caption = caption.value_or(ApplicationName()),
+                                          .icon = icon,
+                                          .buttons = buttons});
 }
 
 std::optional<std::string> FileDialog(const FileDialogRequest& request) {
-  auto path = CurrentBackend().ShowFileDialog(request);
-  if (!path) return std::nullopt;
-  return WithDefaultExtension(*path, request.defaultExtension);
+  const std::string title(request.open ? kOpenFileTitle : kSaveFileTitle);
+  FileDialogRequest asking = request;
+  while (true) {
+    auto answer = CurrentBackend().ShowFileDialog(asking);
+    if (!answer) return std::nullopt;
+    // GTK leaves a name typed without extension as it is, and so may a person.
+    const std::string path = WithDefaultExtension(*answer, request.defaultExtension);
+    const std::filesystem::path chosen(path);
+    std::error_code unknown;  // a name that cannot be looked at counts as not there
+    const std::string name = chosen.filename().string();
+    // Asked again, the dialog comes back where the person was, with the name they gave.
+    asking.folder = chosen.parent_path().string();
+    asking.proposedName = name;
+    if (request.open && request.fileMustExist && !std::filesystem::exists(chosen, unknown)) {
+      MessageBox(MissingFileNotice(name), title, MessageIcon::Error);
+      continue;
+    }
+    // A folder cannot be replaced by a file: its write fails and is told.
+    if (!request.open && request.overwritePrompt && std::filesystem::exists(chosen, unknown) &&
+        !std::filesystem::is_directory(chosen, unknown) &&
+        MessageBox(ReplaceQuestion(name), title, MessageIcon::Warning, MessageButtons::YesNo) !=
+            IDYES) {
+      continue;
+    }
+    return path;
+  }
+}
+
+void ExitProcess(int status) {
+  CurrentBackend().ExitProcess(status);
 }
 
 }  // namespace tk

@@ -1,50 +1,28 @@
 #pragma once
-// What a window program needs from its platform besides its own dialogs: running a dialog
-// modally, message boxes, file dialogs and ending the process. A backend provides them.
+// What a window program needs from its platform besides its own dialogs: message boxes, file
+// dialogs and ending the process. The installed backend provides them (toolkit/Backend.h).
 
 #include <optional>
 #include <string>
 
 namespace tk {
 
-class Dialog;
-
+// What a modal run ends with, and the ids of the OK and Cancel buttons that end it so.
 enum DialogResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 enum class MessageIcon { None, Error, Warning, Question };
 enum class MessageButtons { Ok, YesNo };
 
-struct MessageBoxRequest {
-  std::string text;
-  std::string caption;
-  MessageIcon icon = MessageIcon::None;
-  MessageButtons buttons = MessageButtons::Ok;
-};
-
+// Every member has a default, so a request names only what it needs.
 struct FileDialogRequest {
   bool open = true;
-  std::string filter;            // "Title (*.ext)|*.ext||"
-  std::string defaultExtension;  // without the dot
-  std::string proposedName;
-  bool fileMustExist = false;
-  bool overwritePrompt = false;
+  std::string filter{};            // "Title (*.ext)|*.ext||"
+  std::string defaultExtension{};  // without the dot
+  std::string folder{};            // where the dialog starts; empty: the working folder
+  std::string proposedName{};
+  bool fileMustExist = false;    // an open dialog refuses a name that is not there
+  bool overwritePrompt = false;  // a save dialog asks before it names an existing file
 };
-
-class Backend {
- public:
-  virtual ~Backend() = default;
-  // Runs OnInitDialog and then the dialog until EndDialog; returns the result it ended with.
-  virtual int RunModal(Dialog& dialog) = 0;
-  // Called by EndDialog while the dialog runs.
-  virtual void EndModal(Dialog& dialog, int result) = 0;
-  virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
-  // The full path chosen, or none on cancel. The default extension is added by the layer.
-  virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) = 0;
-  virtual void ExitProcess(int status) = 0;
-};
-
-void SetBackend(Backend* backend);
-Backend& CurrentBackend();
 
 // The default caption of message boxes that give none: the name of the executable.
 void SetApplicationName(std::string name);
@@ -52,6 +30,13 @@ const std::string& ApplicationName();
 
 int MessageBox(const std::string& text, const std::optional<std::string>& caption = std::nullopt,
                MessageIcon icon = MessageIcon::None, MessageButtons buttons = MessageButtons::Ok);
+
+// The full path chosen, or none on cancel. A name typed without extension gets the default
+// one; a missing file to open and an existing file to replace are dealt with here, through
+// MessageBox, before the path is given back.
 std::optional<std::string> FileDialog(const FileDialogRequest& request);
+
+// Ends the program with this status.
+void ExitProcess(int status);
 
 }  // namespace tk

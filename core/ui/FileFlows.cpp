@@ -103,8 +103,10 @@ bool LoadFile(const FileKind& files, const std::string& path, std::string& chose
 
 bool LoadChosenFile(const FileKind& files, std::string& chosenPath,
                     const std::function<BodyReadResult(ByteReader&)>& read) {
-  auto path = tk::FileDialog(
-      {true, std::string(files.filter), std::string(files.extension), "", true, false});
+  auto path = tk::FileDialog({.open = true,
+                              .filter = std::string(files.filter),
+                              .defaultExtension = std::string(files.extension),
+                              .fileMustExist = true});
   if (!path) return false;
   return LoadFile(files, *path, chosenPath, read, false);
 }
@@ -117,8 +119,11 @@ bool LoadNamedFile(const FileKind& files, const std::string& path, std::string& 
 bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
                     const std::function<std::variant<std::string, UnencodableText>()>& produce,
                     const WriteFaults& faults) {
-  auto path = tk::FileDialog(
-      {false, std::string(files.filter), std::string(files.extension), proposedName, false, true});
+  auto path = tk::FileDialog({.open = false,
+                              .filter = std::string(files.filter),
+                              .defaultExtension = std::string(files.extension),
+                              .proposedName = proposedName,
+                              .overwritePrompt = true});
   if (!path) return false;
   auto bytes = produce();
   if (auto* error = std::get_if<UnencodableText>(&bytes)) {

@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, CancelledEntryDialogLeavesHeroSheetAndButtonsAsTheyWere) 
       if (c.escape) {
         entry.PressEscape();
       } else {
-        entry.Click(ids::kCancel);
+        entry.Click(tk::IDCANCEL);
       }
     });
     Run(11u, [&](Driver& d) {

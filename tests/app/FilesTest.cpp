@@ -97,9 +97,10 @@ Kind ClassKind() {
 
 class FilesTest : public MainWindowTest {
  protected:
-  void Load(Driver& d, const Kind& k, const fs::path& file) {
+  void Load(Driver& d, const Kind& k, const fs::path& file, bool askedAgain = false) {
     if (d.Selection(k.list) == k.slot) d.Select(k.list, 0);
     backend.AnswerFileDialog(file.string());
+    if (askedAgain) backend.CancelFileDialog();
     d.Select(k.list, k.slot);
   }
 
@@ -115,7 +116,7 @@ class FilesTest : public MainWindowTest {
 
 // Each bad file comes after a good one, so a slot that was touched by the bad one would show.
 TEST_F(FilesTest, RefusedFilesAreToldAndLeaveTheLoadedCustomEntryAsItWas) {
-  enum class Told { Version, NamingTheFile, Nothing };
+  enum class Told { Version, NamingTheFile, Missing };
   struct Case {
     const char* what;
     Kind kind;
@@ -139,7 +140,8 @@ TEST_F(FilesTest, RefusedFilesAreToldAndLeaveTheLoadedCustomEntryAsItWas) {
       {"race, cut inside the ranges", RaceKind(), truncated(16 + 4 + 8 + 20), Told::NamingTheFile,
        ""},
       {"class, cut inside the magic table", ClassKind(), truncated(600), Told::NamingTheFile, ""},
-      {"class, file gone", ClassKind(), {}, Told::Nothing, ""},
+      // The open dialog tells and asks again; the person gives up.
+      {"class, file gone", ClassKind(), {}, Told::Missing, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,8 +158,8 @@ TEST_F(FilesTest, RefusedFilesAreToldAndLeaveTheLoadedCustomEntryAsItWas) {
       const ClassRules klass = state.classes.custom();
       const std::size_t told = backend.messages().size();
 
-      if (c.told != Told::Nothing) backend.AnswerMessageBox(tk::IDOK);
-      Load(d, k, bad);
+      backend.AnswerMessageBox(tk::IDOK);
+      Load(d, k, bad, c.told == Told::Missing);
 
       switch (c.told) {
         case Told::Version:
@@ -175,8 +177,11 @@ TEST_F(FilesTest, RefusedFilesAreToldAndLeaveTheLoadedCustomEntryAsItWas) {
           EXPECT_EQ(box.buttons, tk::MessageButtons::Ok);
           break;
         }
-        case Told::Nothing:
-          EXPECT_EQ(backend.messages().size(), told);
+        case Told::Missing:
+          ASSERT_EQ(backend.messages().size(), told + 1);
+          EXPECT_EQ(Describe(backend.messages().back()),
+                    Describe("Súbor \"Zlý.class\" neexistuje. Skontrolujte názov a skúste znova.",
+                             "Otvoriť", tk::MessageIcon::Error, tk::MessageButtons::Ok));
           break;
       }
       EXPECT_EQ(d.Selection(k.list), 0);
@@ -251,6 +256,7 @@ TEST_F(FilesTest, FailedExtractionIsToldAndLeavesTheFolderAsItWas) {
     Kind kind;
     std::function<fs::path(const fs::path& folder)> prepare;  // gives the target
     bool limitFileSize;
+    bool replaceAsked = false;  // the person agrees to replace an existing file
   };
   const auto belowAFile = [](const fs::path& folder) {
     WriteFile(folder / "obyčajný", "nie priečinok");
@@ -269,7 +275,7 @@ TEST_F(FilesTest, FailedExtractionIsToldAndLeavesTheFolderAsItWas) {
       {"race below a regular file", RaceKind(), belowAFile, false},
       {"class below a regular file", ClassKind(), belowAFile, false},
       {"class over an existing folder", ClassKind(), existingFolder, false},
-      {"race over an existing file, write refused", RaceKind(), existingFile, true},
+      {"race over an existing file, write refused", RaceKind(), existingFile, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -281,7 +287,8 @@ TEST_F(FilesTest, FailedExtractionIsToldAndLeavesTheFolderAsItWas) {
     const bool targetIsFile = fs::is_regular_file(target);
     const std::string targetBefore = targetIsFile ? ReadAll(target) : "";
     Run(5u, [&](Driver& d) {
-      const std::size_t told = backend.messages().size();
+      if (c.replaceAsked) backend.AnswerMessageBox(tk::IDYES);
+      const std::size_t told = backend.messages().size() + (c.replaceAsked ? 1 : 0);
       backend.AnswerMessageBox(tk::IDOK);
       if (c.limitFileSize) {
         FileSizeLimit limit;

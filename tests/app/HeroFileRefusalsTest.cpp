@@ -162,7 +162,10 @@ TEST_F(HeroFileRefusalsTest, FailedWritesAreToldAndLeaveTheFolderAsItWas) {
     const fs::path target = folder / c.file;
     Run(5u, [&](Driver& d) {
       Generate(d);
-      const std::size_t told = backend.messages().size();
+      // Over an existing file, the question to replace it comes first.
+      const bool existing = fs::exists(target);
+      if (existing) backend.AnswerMessageBox(tk::IDYES);
+      const std::size_t told = backend.messages().size() + (existing ? 1 : 0);
       backend.AnswerMessageBox(tk::IDOK);
       {
         std::optional<FileSizeLimit> limit;
@@ -187,21 +190,26 @@ TEST_F(HeroFileRefusalsTest, ANameWithoutAWindows1250FormIsRefusedWithItsCharact
   WriteFile(text, "pôvodný text");
   Run(5u, [&](Driver& d) {
     Generate(d, "Øystein 日");
+    backend.AnswerMessageBox(tk::IDYES);
     backend.AnswerMessageBox(tk::IDOK);
     Save(d, hero);
+    backend.AnswerMessageBox(tk::IDYES);
     backend.AnswerMessageBox(tk::IDOK);
     Export(d, text);
     backend.AnswerMessageBox(tk::IDOK);
     Save(d, Scratch() / "novy.hero");
   });
-  ASSERT_EQ(backend.messages().size(), 3u);
-  EXPECT_EQ(backend.messages()[0].text,
+  // Each existing file was asked about first.
+  ASSERT_EQ(backend.messages().size(), 5u);
+  EXPECT_EQ(backend.messages()[0].text, "stary.hero už existuje.\nChcete ho nahradiť?");
+  EXPECT_EQ(backend.messages()[1].text,
             "Text \"Øystein 日\" obsahuje znaky, ktoré sa do súboru nedajú uložiť (Ø, 日). Súbor "
             "sa nezapísal.");
-  EXPECT_EQ(backend.messages()[1].text,
+  EXPECT_EQ(backend.messages()[2].text, "stary.txt už existuje.\nChcete ho nahradiť?");
+  EXPECT_EQ(backend.messages()[3].text,
             "Text \"Meno: Øystein 日\" obsahuje znaky, ktoré sa do súboru nedajú uložiť (Ø, 日). "
             "Súbor sa nezapísal.");
-  for (const auto& box : backend.messages()) ExpectError(box);
+  for (std::size_t i : {1, 3, 4}) ExpectError(backend.messages()[i]);
   EXPECT_EQ(ReadAll(hero), "pôvodný hrdina");
   EXPECT_EQ(ReadAll(text), "pôvodný text");
   EXPECT_FALSE(fs::exists(Scratch() / "novy.hero"));

@@ -39,7 +39,8 @@ TEST_F(HeroFilesTest, EveryBuiltinHeroOpensAsSavedAtLevelsOneSixAndThirtySix) {
         std::vector<Saved> saved;
         for (const int level : {1, 6, 36}) {
           GoToLevel(d, level);
-          const fs::path path = Scratch() / ("uroven" + std::to_string(level) + ".hero");
+          const fs::path path = Scratch() / (std::to_string(race) + std::to_string(klass) +
+                                             "-uroven" + std::to_string(level) + ".hero");
           Save(d, path);
           saved.push_back({path, state.hero, Sheet(d), d.Items(m::HitPointRollList)});
         }
@@ -74,7 +75,7 @@ TEST_F(HeroFilesTest, EveryBuiltinHeroOpensAsSavedAtLevelsOneSixAndThirtySix) {
 TEST_F(HeroFilesTest, AZlodejOfLevelTenKeepsHisPerception) {
   backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
     s.SelectText(ids::specialization::ChoiceList, "Sicco");
-    s.Click(ids::kOk);
+    s.Click(tk::IDOK);
   });
   Run(21u, [&](Driver& d) {
     Choose(d, "Kuduk", "Zlodej");
@@ -108,7 +109,7 @@ TEST_F(HeroFilesTest, ACustomHeroSavesWithoutItsFilesAndOpensWithItsOwnRaceAndCl
   WriteFile(otherRace, RaceBytes(BuiltinRaces()[Hobbit], "Škriatok", "iné poznámky"));
   backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
     s.SelectText(ids::specialization::ChoiceList, "Mystik");
-    s.Click(ids::kOk);
+    s.Click(tk::IDOK);
   });
   Run(8u, [&](Driver& d) {
     LoadRace(d, raceFile);
@@ -225,16 +226,26 @@ TEST_F(HeroFilesTest, NoToTheQuestionACancelOrAMissingFileChangeNothing) {
     d.Menu(ids::cmd::OpenHero);
     EXPECT_EQ(LookAt(d), before);
 
-    Open(d, Scratch() / "nie je.hero");
-    EXPECT_EQ(backend.messages().size(), 3u);
+    // A missing file is told by the open dialog, which asks again; a cancel then.
+    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerFileDialog((Scratch() / "nie je.hero").string());
+    backend.AnswerMessageBox(tk::IDOK);
+    backend.CancelFileDialog();
+    d.Menu(ids::cmd::OpenHero);
+    EXPECT_EQ(backend.messages().size(), 4u);
+    EXPECT_EQ(backend.messages().back().text,
+              "Súbor \"nie je.hero\" neexistuje. Skontrolujte názov a skúste znova.");
     EXPECT_EQ(LookAt(d), before);
 
-    const tk::FileDialogRequest& request = backend.fileDialogs().back().request;
+    const auto& dialogs = backend.fileDialogs();
+    const tk::FileDialogRequest& request = dialogs[dialogs.size() - 2].request;
     EXPECT_TRUE(request.open);
     EXPECT_TRUE(request.fileMustExist);
     EXPECT_EQ(request.filter, "Súbor s postavou (*.hero)|*.hero||");
     EXPECT_EQ(request.defaultExtension, "hero");
     EXPECT_EQ(request.proposedName, "");
+    EXPECT_EQ(dialogs.back().request.proposedName, "nie je.hero");
+    EXPECT_EQ(dialogs.back().request.folder, Scratch().string());
   });
 }
 

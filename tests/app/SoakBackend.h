@@ -21,7 +21,7 @@ namespace quelmar::apptest {
 enum class Offered {
   Good,      // a whole file of that kind; a save there works
   Damaged,   // must be refused and leave everything as it was
-  Missing,   // no file at all; passed over
+  Missing,   // no file at all; the open dialog tells and asks again
   NotAFile,  // a folder, a FIFO or a device where a file was asked for; refused and told
   Mutant,    // a good file with a few bytes changed: taken whole or refused and told
 };
@@ -117,7 +117,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
 
   // OK mostly, else Escape; whatever stays open after that goes with Escape.
   void Finish(tk::headless::Driver& d) {
-    if (Chance(0.85)) d.Click(ids::kOk);
+    if (Chance(0.85)) d.Click(tk::IDOK);
     if (d.IsOpen()) d.PressEscape();
   }
 
@@ -186,7 +186,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
         case tk::ControlKind::DefPushButton:
         case tk::ControlKind::RadioButton:
         case tk::ControlKind::CheckBox:
-          if (id != ids::kOk && id != ids::kCancel) d.Click(id);
+          if (id != tk::IDOK && id != tk::IDCANCEL) d.Click(id);
           break;
         case tk::ControlKind::DropDownList:
           SelectAny(d, id);
@@ -204,7 +204,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
 
   // OK where there is one, or Escape.
   void Close(tk::headless::Driver& d) {
-    if (d.IsOpen() && d.dialog().IndexOf(ids::kOk) >= 0 && Chance(0.5)) d.Click(ids::kOk);
+    if (d.IsOpen() && d.dialog().IndexOf(tk::IDOK) >= 0 && Chance(0.5)) d.Click(tk::IDOK);
     if (d.IsOpen()) d.PressEscape();
   }
 

@@ -20,7 +20,7 @@ const std::string kClass(kClassFileExtension);
 const std::string kHero(kHeroFileExtension);
 const std::string kText(kTextFileExtension);
 
-// Only a missing file or a cancel passes without a message.
+// Only a cancel passes without a message, and a missing file, told by the dialog itself.
 bool Silent(const std::optional<FileChoice>& answer) {
   return !answer || answer->kind == Offered::Missing;
 }
@@ -123,10 +123,19 @@ std::vector<std::string> SoakFiles::CheckLoads(Driver& d, const GameState& state
       asked[met.request.defaultExtension] = met.answer;
     }
   }
+  // A missing file is told by the open dialog itself, which then asks again.
+  std::map<std::string, bool> missingMet;  // by extension
+  for (const FileDialogMet& met : soak_.files) {
+    if (met.request.open && met.answer && met.answer->kind == Offered::Missing) {
+      missingMet[met.request.defaultExtension] = true;
+    }
+  }
   const auto told = [&](const std::optional<FileChoice>& answer, const std::string& kind) {
-    if (Told() == Silent(answer)) {
-      wrong.push_back("a refused " + kind + " file " +
-                      (Silent(answer) ? "was told" : "was not told"));
+    const bool silent = Silent(answer) && !missingMet[kind == "hero"   ? kHero
+                                                      : kind == "race" ? kRace
+                                                                       : kClass];
+    if (Told() == silent) {
+      wrong.push_back("a refused " + kind + " file " + (silent ? "was told" : "was not told"));
     }
   };
 
@@ -201,8 +210,14 @@ std::vector<std::string> SoakFiles::CheckLoads(Driver& d, const GameState& state
 std::vector<std::string> SoakFiles::CheckSaves(const GameState& state, const MainDialog& dialog,
                                                const std::string& sheet) {
   std::vector<std::string> wrong;
-  for (const FileDialogMet& met : soak_.files) {
+  for (std::size_t i = 0; i < soak_.files.size(); ++i) {
+    const FileDialogMet& met = soak_.files[i];
     if (met.request.open || !met.answer) continue;
+    // A save dialog that came again was turned down at the replace question: not written.
+    if (i + 1 < soak_.files.size() && !soak_.files[i + 1].request.open &&
+        soak_.files[i + 1].owner == met.owner) {
+      continue;
+    }
     const std::string& extension = met.request.defaultExtension;
     const std::string& path = met.answer->path;
     if (met.answer->kind != Offered::Good) {

@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, ExitEndsTheProgramAtOnceAlsoWithAnUnsavedHero) {
 TEST_F(MainWindowTest, AboutBoxOpensFromTheMenuAndClosesWithOk) {
   backend.OnDialog(ids::kAboutDialog, [](Driver& about) {
     EXPECT_EQ(about.dialog().Caption(), "O Programe");
-    about.Click(ids::kOk);
+    about.Click(tk::IDOK);
     EXPECT_FALSE(about.IsOpen());
   });
   Run(7u, [&](Driver& d) {

@@ -104,7 +104,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
   }
   script.WaitFor("the specialization dialog", [&] { return Shown(dialog.specializationDialog); })
       .Pause(300)
-      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, ids::kOk)); })
+      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::IDOK)); })
       .WaitFor("level 6",
                [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
       .Do([&] {

@@ -72,7 +72,7 @@ TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
         EXPECT_EQ(FromWx(backend.WindowOf(dialog.aboutDialog)->GetTitle()), "O Programe");
         backend.SaveScreenshot(dialog.aboutDialog, gui::ArtifactPath("about-box.png"));
         gui::ExpectLaidOutAsTemplate(backend, dialog.aboutDialog);
-        gui::ClickWindow(backend.ControlWindow(dialog.aboutDialog, ids::kOk));
+        gui::ClickWindow(backend.ControlWindow(dialog.aboutDialog, tk::IDOK));
       })
       .WaitFor("the About box to close", [&] { return !dialog.aboutDialog.IsOpen(); })
       .Do([&] { EXPECT_TRUE(dialog.IsOpen()); })

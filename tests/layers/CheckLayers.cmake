@@ -22,6 +22,9 @@ set(allowed_app core races classes core/character herofile app/text toolkit reso
 set(allowed_app/main ${allowed_app} app toolkit/wx)
 # Only the wx backend and the program's entry point see the platform.
 set(platform_files toolkit/wx app/main.cpp)
+# What only backends call stays out of the program's reach.
+set(backend_headers toolkit/Backend.h)
+set(backend_layers toolkit toolkit/headless toolkit/wx)
 
 # The layer of a path relative to ROOT: the longest layer folder it lies in.
 function(layer_of path out)
@@ -64,6 +67,11 @@ foreach(file IN LISTS files)
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
       set(header "${CMAKE_MATCH_1}")
       layer_of("${header}" to)
+      list(FIND backend_headers "${header}" backend_only)
+      list(FIND backend_layers "${from}" backend_layer)
+      if(NOT backend_only EQUAL -1 AND backend_layer EQUAL -1)
+        list(APPEND faults "${file}: only the toolkit and its backends include ${header}")
+      endif()
       if(to STREQUAL "" OR to STREQUAL from)
         continue()
       endif()

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "toolkit/Services.h"
+#include "toolkit/Backend.h"
 
 namespace quelmar::fixtures {
 
@@ -14,7 +14,8 @@ inline std::string Describe(const tk::MessageBoxRequest& box) {
 
 inline std::string Describe(std::string text, std::string caption, tk::MessageIcon icon,
                             tk::MessageButtons buttons) {
-  return Describe(tk::MessageBoxRequest{std::move(text), std::move(caption), icon, buttons});
+  return Describe(tk::MessageBoxRequest{
+      .text = std::move(text), .caption = std::move(caption), .icon = icon, .buttons = buttons});
 }
 
 }  // namespace quelmar::fixtures

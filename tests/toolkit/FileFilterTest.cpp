@@ -44,12 +44,11 @@ TEST(FileFilterTest, DefaultExtensionOnlyForANameWithout) {
 
 TEST(FileFilterTest, FileDialogAddsTheDefaultExtensionToTheAnswer) {
   headless::HeadlessBackend ui;
-  FileDialogRequest save;
-  save.open = false;
-  save.filter = "Súbor s hrdinom (*.hero)|*.hero||";
-  save.defaultExtension = "hero";
-  save.proposedName = "Thorin";
-  save.overwritePrompt = true;
+  const FileDialogRequest save{.open = false,
+                               .filter = "Súbor s hrdinom (*.hero)|*.hero||",
+                               .defaultExtension = "hero",
+                               .proposedName = "Thorin",
+                               .overwritePrompt = true};
 
   ui.AnswerFileDialog("/hry/moje.hry/Thorin");
   EXPECT_EQ(FileDialog(save), "/hry/moje.hry/Thorin.hero");

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/TestFiles.h"
 #include "toolkit/DataExchange.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/TemplateBuilders.h"
@@ -57,7 +58,7 @@ class OuterDialog : public ValueDialog {
       value = inner.value;
       UpdateData(false);
     });
-    Bind(kExit, Event::Click, [] { CurrentBackend().ExitProcess(3); });
+    Bind(kExit, Event::Click, [] { ExitProcess(3); });
   }
   ValueDialog inner{InnerTemplate()};
   int innerResult = 0;
@@ -130,10 +131,8 @@ TEST_F(HeadlessBackendTest, UnpreparedInteractionsFailWithAClearMessage) {
   std::string message = WhatThrows([] { MessageBox("Nezadal si meno"); });
   EXPECT_TRUE(Contains(message, "Nezadal si meno")) << message;
 
-  FileDialogRequest request;
-  request.open = false;
-  request.filter = "Súbor s triedou (*.class)|*.class||";
-  std::string file = WhatThrows([&] { FileDialog(request); });
+  std::string file = WhatThrows(
+      [&] { FileDialog({.open = false, .filter = "Súbor s triedou (*.class)|*.class||"}); });
   EXPECT_TRUE(Contains(file, "save")) << file;
   EXPECT_TRUE(Contains(file, "*.class")) << file;
 
@@ -170,12 +169,13 @@ TEST_F(HeadlessBackendTest, MessageBoxesAndFileDialogsAreRecordedAndAnswered) {
   EXPECT_EQ(ui.messages()[1].caption, ApplicationName());
   EXPECT_EQ(ui.messages()[1].icon, MessageIcon::None);
 
-  FileDialogRequest request;
-  request.filter = "Súbor s rasou (*.race)|*.race||";
-  request.defaultExtension = "race";
-  request.fileMustExist = true;
-  ui.AnswerFileDialog("/hry/Elf.race");
-  EXPECT_EQ(FileDialog(request), "/hry/Elf.race");
+  const std::string elf = (quelmar::fixtures::FreshTestFolder() / "Elf.race").string();
+  quelmar::fixtures::WriteBytes(elf, "");
+  const FileDialogRequest request{.filter = "Súbor s rasou (*.race)|*.race||",
+                                  .defaultExtension = "race",
+                                  .fileMustExist = true};
+  ui.AnswerFileDialog(elf);
+  EXPECT_EQ(FileDialog(request), elf);
   ASSERT_EQ(ui.fileDialogs().size(), 1u);
   EXPECT_TRUE(ui.fileDialogs()[0].request.open);
   EXPECT_TRUE(ui.fileDialogs()[0].request.fileMustExist);
@@ -191,6 +191,18 @@ TEST_F(HeadlessBackendTest, UnusedPreparationsAreReported) {
   MessageBox("x");
   ui.CancelFileDialog();
   EXPECT_THROW(ui.VerifyAllUsed(), UnexpectedInteraction);
+}
+
+// A backend installed for a while (a test inside a test) puts back the one it replaced.
+TEST_F(HeadlessBackendTest, ABackendPutsBackTheOneItReplaced) {
+  {
+    HeadlessBackend inner;
+    EXPECT_EQ(&CurrentBackend(), &inner);
+  }
+  EXPECT_EQ(&CurrentBackend(), &ui);
+  EXPECT_EQ(SetBackend(nullptr), &ui);
+  EXPECT_THROW(CurrentBackend(), std::logic_error);
+  EXPECT_EQ(SetBackend(&ui), nullptr);
 }
 
 TEST_F(HeadlessBackendTest, ExitProcessEndsTheRunWithItsStatus) {

@@ -46,11 +46,12 @@ std::string Driver::SelectedText(int id) const {
 }
 
 HeadlessBackend::HeadlessBackend() {
-  SetBackend(this);
+  previous_ = SetBackend(this);
 }
 
 HeadlessBackend::~HeadlessBackend() {
-  SetBackend(nullptr);
+  // Puts back what this one replaced, unless another has replaced it meanwhile.
+  if (Backend* current = SetBackend(previous_); current != this) SetBackend(current);
 }
 
 void HeadlessBackend::OnDialog(int templateId, Script script) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Backend.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/Services.h"
 
 namespace tk::headless {
 
@@ -73,7 +73,7 @@ struct FileDialogRecord {
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend();  // installs itself as the current backend
+  HeadlessBackend();  // installs itself as the current backend until destroyed
   ~HeadlessBackend() override;
 
   // The next showing of dialog templateId runs this script. Scripts of one id run in order.
@@ -104,6 +104,7 @@ class HeadlessBackend : public Backend {
   std::vector<FileDialogRecord> fileDialogs_;
   std::vector<int> shown_;
   std::map<const Dialog*, int> results_;
+  Backend* previous_ = nullptr;
 };
 
 }  // namespace tk::headless

@@ -3,9 +3,8 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
-#include <filesystem>
-
 #include "toolkit/FileFilter.h"
+#include "toolkit/wx/GtkLook.h"
 #include "toolkit/wx/WxBackend.h"
 
 namespace tk::wx {
@@ -43,29 +42,17 @@ std::optional<std::string> WxBackend::ShowFileDialog(const FileDialogRequest& re
     if (!wildcard.empty()) wildcard += "|";
     wildcard += ToWx(entry.title) + "|" + ToWx(entry.pattern);
   }
-  const std::string title = request.open ? "Otvoriť" : "Uložiť ako";
-  long style = request.open ? wxFD_OPEN : wxFD_SAVE;
-  if (request.open && request.fileMustExist) style |= wxFD_FILE_MUST_EXIST;
-  std::string proposed = request.proposedName;
-  while (true) {
-    wxFileDialog dialog(TopWindow(), ToWx(title), wxEmptyString, ToWx(proposed), wildcard, style);
-    fileDialog_ = &dialog;
-    const int answer = dialog.ShowModal();
-    fileDialog_ = nullptr;
-    if (answer != wxID_OK) return std::nullopt;
-    // GTK leaves a name typed without extension as it is; the extension is ours to add.
-    std::string path = WithDefaultExtension(FromWx(dialog.GetPath()), request.defaultExtension);
-    if (!request.open && request.overwritePrompt && std::filesystem::exists(path)) {
-      std::string name = std::filesystem::path(path).filename().string();
-      MessageBoxRequest question{name + " už existuje.\nChcete ho nahradiť?", title,
-                                 MessageIcon::Warning, MessageButtons::YesNo};
-      if (ShowMessageBox(question) != IDYES) {
-        proposed = name;
-        continue;
-      }
-    }
-    return path;
-  }
+  const std::string title(request.open ? kOpenFileTitle : kSaveFileTitle);
+  // No wxFD_FILE_MUST_EXIST and no wxFD_OVERWRITE_PROMPT: the layer asks those itself, in
+  // Slovak.
+  wxFileDialog dialog(TopWindow(), ToWx(title), ToWx(request.folder), ToWx(request.proposedName),
+                      wildcard, request.open ? wxFD_OPEN : wxFD_SAVE);
+  UseOurFileDialogLabels(dialog, request.open);
+  fileDialog_ = &dialog;
+  const int answer = dialog.ShowModal();
+  fileDialog_ = nullptr;
+  if (answer != wxID_OK) return std::nullopt;
+  return FromWx(dialog.GetPath());
 }
 
 }  // namespace tk::wx

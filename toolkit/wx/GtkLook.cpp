@@ -1,6 +1,7 @@
 #include "toolkit/wx/GtkLook.h"
 
 #include <gtk/gtk.h>
+#include <wx/filedlg.h>
 #include <wx/fontenum.h>
 
 namespace tk::wx {
@@ -41,6 +42,23 @@ wxFont TemplateFont(const DialogTemplate& dialog) {
     info.Family(wxFONTFAMILY_SWISS);
   }
   return wxFont(info);
+}
+
+namespace {
+void Relabel(GtkWidget* dialog, int response, const char* label) {
+  GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+  if (!button) return;
+  g_object_set(button, "use-stock", FALSE, nullptr);
+  gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
+  gtk_button_set_label(GTK_BUTTON(button), label);
+}
+}  // namespace
+
+void UseOurFileDialogLabels(wxFileDialog& dialog, bool open) {
+  GtkWidget* widget = dialog.GetHandle();
+  if (!widget || !GTK_IS_DIALOG(widget)) return;
+  Relabel(widget, GTK_RESPONSE_CANCEL, "_Zrušiť");
+  Relabel(widget, GTK_RESPONSE_ACCEPT, open ? "_Otvoriť" : "_Uložiť");
 }
 
 }  // namespace tk::wx

@@ -5,6 +5,8 @@
 
 #include "toolkit/Template.h"
 
+class wxFileDialog;
+
 namespace tk::wx {
 
 // Widgets as compact as the dialog templates' rectangles; installed once, before the first
@@ -13,5 +15,9 @@ void InstallCompactStyle();
 
 // The font a dialog's template asks for, as near as this system has it.
 wxFont TemplateFont(const DialogTemplate& dialog);
+
+// The buttons of a file dialog in Slovak: wx gives GTK stock labels, which follow the
+// system's language rather than the program's.
+void UseOurFileDialogLabels(wxFileDialog& dialog, bool open);
 
 }  // namespace tk::wx

@@ -17,11 +17,12 @@ namespace tk::wx {
 WxBackend::WxBackend() {
   static const bool imageHandlers = (wxInitAllImageHandlers(), true);
   (void)imageHandlers;
-  SetBackend(this);
+  previous_ = SetBackend(this);
 }
 
 WxBackend::~WxBackend() {
-  SetBackend(nullptr);
+  // Puts back what this one replaced, unless another has replaced it meanwhile.
+  if (Backend* current = SetBackend(previous_); current != this) SetBackend(current);
 }
 
 void WxBackend::RegisterIcon(int iconId, const std::vector<std::string_view>& pngs) {

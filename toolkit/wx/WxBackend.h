@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/Backend.h"
 #include "toolkit/Dialog.h"
-#include "toolkit/Services.h"
 #include "toolkit/wx/WxText.h"
 
 class wxDialog;
@@ -22,7 +22,7 @@ class DialogWindow;
 
 class WxBackend : public Backend {
  public:
-  WxBackend();  // installs itself as the current backend
+  WxBackend();  // installs itself as the current backend until destroyed
   ~WxBackend() override;
 
   int RunModal(Dialog& dialog) override;
@@ -51,6 +51,7 @@ class WxBackend : public Backend {
   wxDialog* messageBox_ = nullptr;
   std::map<const Dialog*, int> pendingResults_;
   std::map<int, std::unique_ptr<wxIconBundle>> icons_;
+  Backend* previous_ = nullptr;
 };
 
 }  // namespace tk::wx

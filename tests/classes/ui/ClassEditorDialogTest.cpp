@@ -215,7 +215,7 @@ TEST_F(ClassEditorTest, EachOpeningShowsTheDefaultsAndTheMagicBoxEnablesItsContr
     // Changed, ticked and cancelled: the next opening forgets it.
     TypeValidClass(d, true);
     d.Click(e::BySpecializationCheck);
-    d.Click(ids::kCancel);
+    d.Click(tk::IDCANCEL);
   });
   Run([&](Driver& d) { EXPECT_EQ(Shown(d.dialog()), defaults); });
   EXPECT_EQ(editor.fields, ClassEditorFields{});
@@ -564,6 +564,7 @@ TEST_F(ClassEditorTest, TextsNoFileCanHoldAndFailedWritesAreToldAndTheEditorStay
   Run([&](Driver& d) {
     TypeValidClass(d, false);
     d.Type(e::SecondSpecializationEdit, "Ωmega");
+    backend.AnswerMessageBox(tk::IDYES);  // to replace the existing file
     backend.AnswerMessageBox();
     Save(d, existing);
     EXPECT_EQ(Describe(backend.messages().back()), Error(UnencodableTextMessage("Ωmega")));
@@ -578,7 +579,7 @@ TEST_F(ClassEditorTest, TextsNoFileCanHoldAndFailedWritesAreToldAndTheEditorStay
 
     backend.CancelFileDialog();
     d.Click(e::SaveButton);
-    EXPECT_EQ(backend.messages().size(), 2u);
+    EXPECT_EQ(backend.messages().size(), 3u);
     EXPECT_TRUE(d.IsOpen());
     EXPECT_EQ(d.Text(e::NameEdit), "Mních");
   });

@@ -95,7 +95,9 @@ TEST_F(FileFlowsTest, AnEmbeddedBodyOfAWrongVersionIsToldAsItsOwnKind) {
   }
 }
 
-TEST_F(FileFlowsTest, ACancelOrAFileThatCannotBeReadIsPassedOverSilently) {
+// A missing file is the open dialog's to tell (in the layer); given up after that, nothing
+// was chosen.
+TEST_F(FileFlowsTest, ACancelIsSilentAndAMissingFileIsToldAndAskedAgain) {
   std::string chosen = "earlier";
   bool read = false;
   backend.CancelFileDialog();
@@ -104,11 +106,21 @@ TEST_F(FileFlowsTest, ACancelOrAFileThatCannotBeReadIsPassedOverSilently) {
     return BodyReadResult{};
   }));
   EXPECT_EQ(chosen, "earlier");
-  const std::string missing = (folder / "missing.class").string();
-  EXPECT_FALSE(Load(missing, Status::Ok, chosen, read));
-  EXPECT_EQ(chosen, missing);
-  EXPECT_FALSE(read);
   EXPECT_TRUE(backend.messages().empty());
+
+  backend.AnswerFileDialog((folder / "missing.class").string());
+  backend.AnswerMessageBox();
+  backend.CancelFileDialog();
+  EXPECT_FALSE(LoadChosenFile(kClassFiles, chosen, [&](ByteReader&) {
+    read = true;
+    return BodyReadResult{};
+  }));
+  EXPECT_EQ(chosen, "earlier");
+  EXPECT_FALSE(read);
+  ASSERT_EQ(backend.messages().size(), 1u);
+  EXPECT_EQ(backend.messages().back().text,
+            "Súbor \"missing.class\" neexistuje. Skontrolujte názov a skúste znova.");
+  EXPECT_EQ(backend.fileDialogs().size(), 3u);
 }
 
 TEST_F(FileFlowsTest, SavingWritesTheBytesOrTellsWhyNot) {
@@ -119,9 +131,11 @@ TEST_F(FileFlowsTest, SavingWritesTheBytesOrTellsWhyNot) {
   EXPECT_EQ(backend.fileDialogs().back().request.proposedName, "Mních");
 
   backend.AnswerFileDialog(target.string());
+  backend.AnswerMessageBox(tk::IDYES);  // replace the file just written
   backend.AnswerMessageBox();
   EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [] { return UnencodableText{"日本"}; }));
-  ASSERT_EQ(backend.messages().size(), 1u);
+  ASSERT_EQ(backend.messages().size(), 2u);
+  EXPECT_EQ(backend.messages().front().text, "b.class už existuje.\nChcete ho nahradiť?");
   EXPECT_EQ(Describe(backend.messages().back()),
             ErrorBox("Text \"日本\" obsahuje znaky, ktoré sa do súboru nedajú uložiť (日, 本). "
                      "Súbor sa nezapísal."));
@@ -130,7 +144,7 @@ TEST_F(FileFlowsTest, SavingWritesTheBytesOrTellsWhyNot) {
   backend.AnswerFileDialog(below.string());
   backend.AnswerMessageBox();
   EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [] { return std::string("x"); }));
-  ASSERT_EQ(backend.messages().size(), 2u);
+  ASSERT_EQ(backend.messages().size(), 3u);
   EXPECT_EQ(Describe(backend.messages().back()),
             ErrorBox("Súbor \"" + below.string() +
                      "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený."));

@@ -80,8 +80,9 @@ TEST(SaveFaultsTest, EveryStepThatFailsIsToldTruthfullyAndLeavesNoTemporary) {
             (c.step == WriteStep::Link && named)) {
           ends = Ends::Saved;
         }
-        const std::size_t told = backend.messages().size();
         backend.AnswerFileDialog(target.string());
+        if (existing) backend.AnswerMessageBox(tk::IDYES);  // asked whether to replace it
+        const std::size_t told = backend.messages().size() + (existing ? 1 : 0);
         if (ends != Ends::Saved) backend.AnswerMessageBox(tk::IDOK);
 
         const bool saved = SaveChosenFile(

@@ -123,7 +123,7 @@ TEST_F(RaceEditorTest, EachOpeningShowsTheDefaultsAndUlozWritesThemAsNovaRasa) {
     d.Type(r::NameEdit, "Ork");
     d.Select(r::MovementList, 10);
     d.Select(r::PerceptionKindList, PerceptionNone);
-    d.Click(ids::kCancel);
+    d.Click(tk::IDCANCEL);
   });
   const fs::path saved = folder / "nova rasa.race";
   EXPECT_EQ(Run([&](Driver& d) {
@@ -367,6 +367,7 @@ TEST_F(RaceEditorTest, BrokenRulesAndFailedWritesAreToldAndTheDialogStaysOpen) {
 
     // A name without a Windows-1250 form: told, nothing written.
     d.Type(r::NameEdit, "Ωmega");
+    backend.AnswerMessageBox(tk::IDYES);  // to replace the existing file
     backend.AnswerMessageBox();
     Save(d, existing);
     EXPECT_EQ(Describe(backend.messages().back()), Error(UnencodableTextMessage("Ωmega")));
@@ -382,7 +383,7 @@ TEST_F(RaceEditorTest, BrokenRulesAndFailedWritesAreToldAndTheDialogStaysOpen) {
     // A cancelled save dialog: nothing at all.
     backend.CancelFileDialog();
     d.Click(r::SaveButton);
-    EXPECT_EQ(backend.messages().size(), 3u);
+    EXPECT_EQ(backend.messages().size(), 4u);
     EXPECT_TRUE(d.IsOpen());
     EXPECT_EQ(d.Text(r::NameEdit), "Ork");
   });

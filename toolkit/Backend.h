@@ -1,0 +1,43 @@
+#pragma once
+// What a backend implements, and the calls only backends make. The program talks to
+// toolkit/Services.h and toolkit/Dialog.h instead.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/Services.h"
+
+namespace tk {
+
+class Dialog;
+
+struct MessageBoxRequest {
+  std::string text{};
+  std::string caption{};
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+};
+
+// The titles of the file dialogs; the questions the layer asks about a chosen name carry them.
+inline constexpr std::string_view kOpenFileTitle = "Otvoriť";
+inline constexpr std::string_view kSaveFileTitle = "Uložiť ako";
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Runs OnInitDialog and then the dialog until EndDialog; returns the result it ended with.
+  virtual int RunModal(Dialog& dialog) = 0;
+  // Called by EndDialog while the dialog runs.
+  virtual void EndModal(Dialog& dialog, int result) = 0;
+  virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+  // The path as the person chose it, or none on cancel; what follows is the layer's.
+  virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) = 0;
+  virtual void ExitProcess(int status) = 0;
+};
+
+// Installs a backend (null: none) and returns the one it replaces, to be put back later.
+Backend* SetBackend(Backend* backend);
+Backend& CurrentBackend();
+
+}  // namespace tk
