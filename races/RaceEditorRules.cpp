@@ -79,8 +79,8 @@ std::optional<std::string> FirstListWithoutSelection(const RaceEditorFields& f) 
 
 std::string ListWithoutSelectionMessage(const std::string& label) {
   return "V zozname \"" + label +
-         "\" nie je vybraná žiadna položka: súbor obsahoval hodnotu, ktorú zoznam neponúka. "
-         "Vyber ju, rasa sa zatiaľ neuložila.";
+         "\" nie je vybraná žiadna položka (načítaný súbor obsahoval hodnotu, ktorú zoznam "
+         "neponúka). Vyber položku a ulož znova, rasa sa neuložila.";
 }
 
 RaceEditorFields FieldsFromRace(const RaceRules& race, const RaceEditorFields& current) {
