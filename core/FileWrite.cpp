@@ -304,6 +304,8 @@ WriteResult WriteNamed(const Target& target, std::string_view bytes, const Write
     return true;
   });
   if (!name) return WriteResult::CannotCreateTemporary;
+  // A sweep by another save between the creation and the lock costs this save its rename,
+  // which is told; it cannot cost the target anything.
   ::flock(temporary.fd(), LOCK_EX);
   if (WriteResult r = Fill(temporary, target, bytes, faults); r != WriteResult::Ok) return r;
   return PutInPlace(temporary, target, false, faults);
