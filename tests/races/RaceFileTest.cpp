@@ -223,6 +223,17 @@ TEST(RaceFileTest, EveryValueIsLoadedJustInsideTheEnvelopeAndRefusedJustOutside)
   }
 }
 
+// The top bit of Človek's Sila minimum flipped made it -2147483642, which overflowed the rules.
+TEST(RaceFileTest, ATopBitFlippedInAValueIsDamaged) {
+  std::string bytes = Extracted(RaceTable{}, 0, "Človek");
+  bytes[29] = static_cast<char>(bytes[29] ^ 0x80);
+  ASSERT_EQ(IntAt(bytes, 26), -2147483642);
+  RaceRules slot = EarlierCustomRace();
+  ByteReader reader(bytes);
+  EXPECT_EQ(ReadRaceBody(reader, slot).status, Status::Damaged);
+  EXPECT_EQ(slot, EarlierCustomRace());
+}
+
 // What a user may type into a file by hand beyond the editor's lists still loads.
 TEST(RaceFileTest, HandMadeValuesBeyondTheEditorsListsLoad) {
   RaceTable table;
