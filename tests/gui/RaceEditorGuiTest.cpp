@@ -62,16 +62,17 @@ class RaceEditorGui : public gui::ProgramTest {
         .Pause(800);
   }
 
-  // Clicks into an edit and types `text` over what it holds.
-  void TypeInto(gui::Script& script, int id, const std::string& text) {
+  // Clicks into an edit and types `typed` over what it holds; the edit then shows `shown`.
+  void TypeInto(gui::Script& script, int id, const std::string& typed, std::string shown = {}) {
+    if (shown.empty()) shown = typed;
     script.Do([&, id] { gui::ClickWindow(EditorWidget(id)); })
         .Pause(150)
-        .Do([&, id, text] {
+        .Do([&, id, typed] {
           gui::PressKey(WXK_END);
           for (size_t i = EditText(id).size(); i > 0; --i) gui::PressKey(WXK_BACK);
-          gui::TypeText(text);
+          gui::TypeText(typed);
         })
-        .WaitFor("the edit to show " + text, [&, id, text] { return EditText(id) == text; });
+        .WaitFor("the edit to show " + shown, [&, id, shown] { return EditText(id) == shown; });
   }
 };
 
@@ -156,8 +157,8 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
                  [&, c] { return editor().ListSelection(c.list) == c.index; })
         .Pause(100);
   }
-  // An out-of-range height is told once, when the focus leaves its edit.
-  TypeInto(script, r::HeightMinEdit, "19");
+  // The edit takes digits only; an out-of-range height is told once, when the focus leaves it.
+  TypeInto(script, r::HeightMinEdit, "1x-9", "19");
   script.Do([&] { gui::ClickWindow(EditorWidget(r::HeightMaxEdit)); })
       .WaitFor("the range prompt",
                [&] {
