@@ -15,14 +15,17 @@ using namespace parts;
 const std::vector<std::string> kEditorAttributes = {"Sila", "Obratnost", "Odolnost", "Inteligencia",
                                                     "Charizma"};
 
-// A column of numbered edits: the level right-aligned before its edit, a line per level.
+// A column of numbered edits: the level right-aligned before its edit, a line per level. A
+// screen reader hears `what` and the level.
 void AddLevelColumn(std::vector<ControlTemplate>& controls, int firstLevel, int lastLevel, int x,
-                    int y, int pitch, int labelWidth, int editWidth, int (*editId)(int)) {
+                    int y, int pitch, int labelWidth, int editWidth, int (*editId)(int),
+                    const std::string& what) {
   for (int level = firstLevel; level <= lastLevel; ++level) {
     const int lineY = y + pitch * (level - firstLevel);
     controls.push_back(Label(std::to_string(level), x, lineY + 2, labelWidth, 8, TextAlign::Right));
-    controls.push_back(Control(editId(level), ControlKind::DigitsEdit, "", x + labelWidth + 3,
-                               lineY, editWidth, 12));
+    controls.push_back(Named(what + " na úrovni " + std::to_string(level),
+                             Control(editId(level), ControlKind::DigitsEdit, "", x + labelWidth + 3,
+                                     lineY, editWidth, 12)));
   }
 }
 
@@ -51,13 +54,16 @@ const DialogTemplate& ClassEditorDialogTemplate() {
     c.push_back(Label("Názov:", 10, 19, 64, 8, TextAlign::Left));
     c.push_back(Control(e::NameEdit, ControlKind::Edit, "", 78, 17, 150, 12));
     c.push_back(Label("Špecializácie:", 10, 35, 64, 8, TextAlign::Left));
-    c.push_back(Control(e::FirstSpecializationEdit, ControlKind::Edit, "", 78, 33, 70, 12));
+    c.push_back(Named("1. špecializácia",
+                      Control(e::FirstSpecializationEdit, ControlKind::Edit, "", 78, 33, 70, 12)));
     c.push_back(Label(",", 150, 35, 5, 8, TextAlign::Left));
-    c.push_back(Control(e::SecondSpecializationEdit, ControlKind::Edit, "", 158, 33, 70, 12));
+    c.push_back(Named("2. špecializácia", Control(e::SecondSpecializationEdit, ControlKind::Edit,
+                                                  "", 158, 33, 70, 12)));
     c.push_back(Label("Prírastok životov:", 10, 53, 64, 8, TextAlign::Left));
-    c.push_back(List(e::DieList, 78, 51, 32, 40, {"k6", "k10"}));
-    c.push_back(List(e::AddendList, 113, 51, 32, 100,
-                     {"-5", "-4", "-3", "-2", "-1", "+0", "+1", "+2", "+3", "+4", "+5"}));
+    c.push_back(Named("Prírastok životov, kocka", List(e::DieList, 78, 51, 32, 40, {"k6", "k10"})));
+    c.push_back(Named("Prírastok životov, oprava",
+                      List(e::AddendList, 113, 51, 32, 100,
+                           {"-5", "-4", "-3", "-2", "-1", "+0", "+1", "+2", "+3", "+4", "+5"})));
     c.push_back(Label("po 9.:", 150, 53, 40, 8, TextAlign::Right));
     c.push_back(List(e::GainList, 193, 51, 35, 60, Numbers(1, 4)));
 
@@ -65,10 +71,14 @@ const DialogTemplate& ClassEditorDialogTemplate() {
     c.push_back(Label("Hlavné vlastnosti sú:", 10, 95, 74, 8, TextAlign::Left));
     for (int i = 0; i < 2; ++i) {
       const int y = 93 + 17 * i;
-      c.push_back(List(e::MainAttributeLists[i], 88, y, 58, 80, kEditorAttributes));
-      c.push_back(List(e::MainMinLists[i], 150, y, 30, 100, Numbers(1, 25)));
+      const std::string attribute = std::to_string(i + 1) + ". hlavná vlastnosť";
+      c.push_back(
+          Named(attribute, List(e::MainAttributeLists[i], 88, y, 58, 80, kEditorAttributes)));
+      c.push_back(
+          Named(attribute + " od", List(e::MainMinLists[i], 150, y, 30, 100, Numbers(1, 25))));
       c.push_back(Label("az", 183, y + 2, 10, 8, TextAlign::Center));
-      c.push_back(List(e::MainMaxLists[i], 196, y, 30, 100, Numbers(1, 25)));
+      c.push_back(
+          Named(attribute + " do", List(e::MainMaxLists[i], 196, y, 30, 100, Numbers(1, 25))));
     }
 
     c.push_back(Group("", 5, 139, 230, 148));
@@ -80,18 +90,22 @@ const DialogTemplate& ClassEditorDialogTemplate() {
     for (int row = 0; row < 7; ++row) {
       const int y = 183 + 14 * row;
       c.push_back(Label(std::to_string(row + 1) + ".", 12, y + 2, 12, 8, TextAlign::Right));
-      c.push_back(Disabled(List(e::RowMinLists[row], 27, y, 30, 100, Numbers(1, 25))));
+      const std::string range = "Rozsah " + std::to_string(row + 1);
+      c.push_back(Named(range + " od",
+                        Disabled(List(e::RowMinLists[row], 27, y, 30, 100, Numbers(1, 25)))));
       c.push_back(Label("az", 59, y + 2, 10, 8, TextAlign::Center));
-      c.push_back(Disabled(List(e::RowMaxLists[row], 71, y, 30, 100, Numbers(1, 25))));
+      c.push_back(Named(range + " do",
+                        Disabled(List(e::RowMaxLists[row], 71, y, 30, 100, Numbers(1, 25)))));
     }
     c.push_back(
-        Disabled(Control(e::GenerateButton, ControlKind::PushButton, "Generuj", 130, 183, 50, 14)));
+        Named("Generuj magenergiu", Disabled(Control(e::GenerateButton, ControlKind::PushButton,
+                                                     "Generuj", 130, 183, 50, 14))));
 
     c.push_back(Group("Tabulka skúseností", 240, 5, 185, 200));
     c.push_back(Label("Úroveň [skúsenosti]", 248, 16, 100, 8, TextAlign::Left));
     for (int column = 0; column < 3; ++column) {
       AddLevelColumn(c, 1 + 12 * column, 12 + 12 * column, 246 + 60 * column, 28, 14, 12, 40,
-                     ExperienceEditId);
+                     ExperienceEditId, "Skúsenosti");
     }
 
     c.push_back(Group("Poznámky", 240, 210, 185, 55));
@@ -119,7 +133,7 @@ const DialogTemplate& MagicEnergyDialogTemplate() {
     c.push_back(Label("Úroveň [magenergia]", 12, 16, 100, 8, TextAlign::Left));
     for (int column = 0; column < 3; ++column) {
       AddLevelColumn(c, 1 + 12 * column, 12 + 12 * column, 11 + 55 * column, 28, 13, 13, 36,
-                     MagicValueEditId);
+                     MagicValueEditId, "Magenergia");
     }
     c.push_back(Control(g::ConfirmButton, ControlKind::DefPushButton, "Potvrdiť", 182, 10, 50, 14));
     c.push_back(Control(tk::IDCANCEL, ControlKind::PushButton, "Zrušiť", 182, 28, 50, 14));

@@ -72,7 +72,8 @@ const DialogTemplate& RaceEditorDialogTemplate() {
     c.push_back(LineLabel("Bonus k postrehu na", 10, 95, 69));
     c.push_back(List(r::PerceptionKindList, 80, 95, 60, 50, {"Objekty", "Mechanizmy", "nič"}));
     c.push_back(LineLabel("vo výške", 145, 95, 46, TextAlign::Right));
-    c.push_back(List(r::PerceptionValueList, 195, 95, 35, 70, Prefixed("+", 1, 5)));
+    c.push_back(Named("Bonus k postrehu vo výške",
+                      List(r::PerceptionValueList, 195, 95, 35, 70, Prefixed("+", 1, 5))));
 
     c.push_back(Group("Vlastnosti", 5, 120, 135, 90));
     c.push_back(Group("Oprava", 145, 120, 91, 90));
@@ -80,8 +81,10 @@ const DialogTemplate& RaceEditorDialogTemplate() {
       const int y = 130 + 15 * a;
       const std::string label(kAttributeLabels[a]);
       c.push_back(LineLabel(label, 10, y, 49));
-      c.push_back(List(r::MinLists[a], 61, y, 36, 120, Prefixed("od ", 1, 21)));
-      c.push_back(List(r::MaxLists[a], 101, y, 36, 120, Prefixed("do ", 1, 21)));
+      c.push_back(
+          Named(label + " od", List(r::MinLists[a], 61, y, 36, 120, Prefixed("od ", 1, 21))));
+      c.push_back(
+          Named(label + " do", List(r::MaxLists[a], 101, y, 36, 120, Prefixed("do ", 1, 21))));
       c.push_back(LineLabel(label, 150, y, 43));
       c.push_back(List(r::CorrectionLists[a], 195, y, 36, 100, SignedNumbers(7)));
     }
@@ -92,7 +95,8 @@ const DialogTemplate& RaceEditorDialogTemplate() {
     for (int row = 0; row < 10; ++row) {
       const int y = 50 + 15 * row;
       c.push_back(LineLabel(std::to_string(row + 1), 252, y, 40, TextAlign::Center));
-      c.push_back(List(r::AlignmentLists[row], 296, y, 45, 70, Items(kAlignmentCodes)));
+      c.push_back(Named("Presvedčenie pri hode " + std::to_string(row + 1),
+                        List(r::AlignmentLists[row], 296, y, 45, 70, Items(kAlignmentCodes))));
     }
 
     c.push_back(Group("Poznámky", 5, 215, 350, 55));

@@ -57,6 +57,12 @@ inline ControlTemplate Radio(int id, std::string text, int x, int y, int w, int 
   return control;
 }
 
+// A control whose label or group box does not say what it is (toolkit/AccessibleNames.h).
+inline ControlTemplate Named(std::string accessibleName, ControlTemplate control) {
+  control.accessibleName = std::move(accessibleName);
+  return control;
+}
+
 // "1" to "25" and the like.
 inline std::vector<std::string> Numbers(int from, int to) {
   std::vector<std::string> items;

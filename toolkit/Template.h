@@ -41,6 +41,9 @@ struct ControlTemplate {
   bool groupStart = false;         // first radio button of its group
   bool disabled = false;           // disabled when the dialog opens
   TextAlign align = TextAlign::Left;
+  // What a screen reader calls it, where the label or group box it belongs to does not say it
+  // (toolkit/AccessibleNames.h); empty for that default.
+  std::string accessibleName;
 };
 
 struct MenuItemTemplate {

@@ -128,6 +128,10 @@ void ChooseInList(wxWindow* list, int index) {
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <map>
+
+#include "toolkit/AccessibleNames.h"
+
 namespace gui {
 namespace {
 using tk::ControlKind;
@@ -246,6 +250,25 @@ void ExpectLaidOutAsTemplate(const TestBackend& backend, const tk::Dialog& dialo
       EXPECT_FALSE(solid[a].second.Intersects(solid[b].second))
           << "controls " << solid[a].first << " and " << solid[b].first << " overlap";
     }
+  }
+  ExpectNamedForScreenReaders(backend, dialog);
+}
+
+void ExpectNamedForScreenReaders(const TestBackend& backend, const tk::Dialog& dialog) {
+  SCOPED_TRACE("names in dialog " + std::to_string(dialog.Template().id));
+  std::map<std::string, int> names;  // of the controls a person reaches, to their ids
+  const auto& controls = dialog.Controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const tk::ControlTemplate& c = *controls[i].control;
+    SCOPED_TRACE("control " + std::to_string(c.id) + " \"" + c.text + "\"");
+    wxWindow* widget = backend.ControlWindowAt(dialog, static_cast<int>(i));
+    ASSERT_NE(widget, nullptr);
+    const std::string name = AccessibleNameOf(widget);
+    EXPECT_EQ(name, tk::AccessibleName(dialog.Template(), i));
+    if (!tk::IsInteractive(c.kind)) continue;
+    EXPECT_FALSE(name.empty()) << "no accessible name";
+    auto [other, unique] = names.emplace(name, c.id);
+    EXPECT_TRUE(unique) << "accessible name \"" << name << "\" also of control " << other->second;
   }
 }
 

@@ -75,8 +75,12 @@ void ChooseInList(wxWindow* list, int index);
 namespace gui {
 // Every control of an open dialog exists with its text, items and enabled state, lies where its
 // dialog units put it, shows its text unclipped and overlaps no other control (group boxes
-// aside).
+// aside), and is named for screen readers (ExpectNamedForScreenReaders).
 void ExpectLaidOutAsTemplate(const TestBackend& backend, const tk::Dialog& dialog);
+
+// The accessibility object of every control of an open dialog carries the name its template
+// gives or implies; those a person reaches have one, each its own within the dialog.
+void ExpectNamedForScreenReaders(const TestBackend& backend, const tk::Dialog& dialog);
 }  // namespace gui
 
 namespace gui {

@@ -100,4 +100,15 @@ bool TestBackend::SaveScreenshot(const tk::Dialog& dialog, const std::string& pa
   return written;
 }
 
+std::string AccessibleNameOf(wxWindow* widget) {
+  GtkWidget* handle = widget ? widget->GetHandle() : nullptr;
+  if (!handle) return "";
+  if (GTK_IS_SCROLLED_WINDOW(handle) && gtk_bin_get_child(GTK_BIN(handle))) {
+    handle = gtk_bin_get_child(GTK_BIN(handle));
+  }
+  AtkObject* accessible = gtk_widget_get_accessible(handle);
+  const char* name = accessible ? atk_object_get_name(accessible) : nullptr;
+  return name ? name : "";
+}
+
 }  // namespace gui

@@ -14,6 +14,10 @@ class wxWindow;
 
 namespace gui {
 
+// What the widget's accessibility object tells a screen reader its name is (of the text view
+// inside a multi-line edit, where the reader lands).
+std::string AccessibleNameOf(wxWindow* widget);
+
 class TestBackend : public tk::wx::WxBackend {
  public:
   // The window of an open dialog, and the widget of one of its controls (null when none).

@@ -1,6 +1,6 @@
 // The installed program as a user starts it: from the desktop, in the working directory "/",
 // with the files it opens named on its command line. Read through the accessibility bus, as a
-// screen reader reads it.
+// screen reader reads it: its controls are found by the names a screen reader hears.
 
 #include <gtest/gtest.h>
 
@@ -49,19 +49,13 @@ std::vector<std::string> NamesOf(const fs::path& database, const std::string& ge
   return names;
 }
 
-// The drop-down list that offers this item.
-Node ListOffering(const Node& window, const std::string& item) {
-  for (const Node& list : window.FindAll([](const Node& n) { return n.Role() == "combo box"; })) {
-    for (const Node& menu : list.Children()) {
-      if (Contains(menu.ItemNames(), item)) return list;
-    }
-  }
-  return Node();
+// Controls by the names a screen reader hears.
+Node List(const Node& window, const std::string& name) {
+  return window.Find(RoleAndName("combo box", name));
 }
 
-// The one-line name field (the sheet is a text too, inside a scroll pane, and comes later).
 Node NameField(const Node& window) {
-  return window.Find([](const Node& n) { return n.Role() == "text"; });
+  return window.Find(RoleAndName("text", "Meno"));
 }
 
 class InstalledProgram : public testing::Test {
@@ -105,7 +99,7 @@ TEST_F(InstalledProgram, StartedFromTheRootItListsEveryDatabaseAndDrawsAName) {
   ASSERT_FALSE(menu.Children().empty());
   EXPECT_TRUE(menu.Children().front().Checked());
 
-  const std::string gender = ListOffering(window, "žena").SelectedItem();
+  const std::string gender = List(window, "Pohlavie").SelectedItem();
   const std::string name = NameField(window).Text();
   EXPECT_FALSE(name.empty());
   EXPECT_TRUE(Contains(NamesOf(Installed("share/quelmar/data/slovenske.name"), gender), name))
@@ -150,7 +144,7 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
     const char* what;
     std::string file;
     std::optional<std::string> bytes;  // none: no such file
-    std::string offeredItem;           // an item of the list the file goes to
+    std::string list;                  // the list the file goes to
     std::string shown;                 // the item then chosen, or a piece of the message
     std::string name = "";             // the name field then, when it is known
   };
@@ -171,13 +165,14 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
   quelmar::ByteWriter klass;
   quelmar::WriteClassBody(klass, quelmar::BuiltinClasses()[0], "Mních", "");
   for (const Case& c : {
-           Case{"hero", "Hrdina.hero", std::get<std::string>(heroBytes), "Človek", "Elf",
+           Case{"hero", "Hrdina.hero", std::get<std::string>(heroBytes), "Rasa", "Elf",
                 "Testovací Hrdina"},
-           Case{"race", "Ork.race", race.bytes(), "Človek", "Ork ..."},
-           Case{"class with a Slovak name", "Mních.class", klass.bytes(), "Válečník", "Mních ..."},
-           Case{"damaged race", "Zlá.race", race.bytes().substr(0, 30), "Človek",
+           Case{"race", "Ork.race", race.bytes(), "Rasa", "Ork ..."},
+           Case{"class with a Slovak name", "Mních.class", klass.bytes(), "Povolanie", "Mních ..."},
+           Case{"damaged race", "Zlá.race", race.bytes().substr(0, 30), "Rasa",
                 "je poškodený alebo to nie je súbor s rasou"},
-           Case{"missing class", "Nie je.class", std::nullopt, "Válečník", "sa nepodarilo otvoriť"},
+           Case{"missing class", "Nie je.class", std::nullopt, "Povolanie",
+                "sa nepodarilo otvoriť"},
        }) {
     SCOPED_TRACE(c.what);
     const fs::path file = scratch() / c.file;
@@ -199,12 +194,13 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
       alert.Find(RoleAndName("push button", "OK")).Press();
       const Node window = MainWindow(application);
       ASSERT_TRUE(window) << "no main window after the message";
-      const Node list = ListOffering(window, c.offeredItem);
+      const Node list = List(window, c.list);
+      ASSERT_TRUE(list) << "no list " << c.list;
       EXPECT_TRUE(Contains(list.Children().front().ItemNames(), "<zo suboru...>"));
     } else {
       const Node window = MainWindow(application);
       ASSERT_TRUE(window) << "no main window";
-      EXPECT_EQ(ListOffering(window, c.offeredItem).SelectedItem(), c.shown);
+      EXPECT_EQ(List(window, c.list).SelectedItem(), c.shown);
       if (!c.name.empty()) {
         EXPECT_EQ(NameField(window).Text(), c.name);
       }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "toolkit/AccessibleNames.h"
 #include "toolkit/wx/GtkLook.h"
 #include "toolkit/wx/MenuMirror.h"
 #include "toolkit/wx/WxText.h"
@@ -135,6 +136,7 @@ void DialogWindow::BuildControls() {
       bool group = controls[i].kind() == ControlKind::GroupBox;
       if ((pass == 0) != group) continue;
       widgets_[i] = CreateWidget(controls[i]);
+      SetAccessibleName(widgets_[i], AccessibleName(dialog_.Template(), i));
     }
   }
 }

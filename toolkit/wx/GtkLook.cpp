@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
+#include <wx/window.h>
 
 namespace tk::wx {
 
@@ -59,6 +60,22 @@ void UseOurFileDialogLabels(wxFileDialog& dialog, bool open) {
   if (!widget || !GTK_IS_DIALOG(widget)) return;
   Relabel(widget, GTK_RESPONSE_CANCEL, "_Zrušiť");
   Relabel(widget, GTK_RESPONSE_ACCEPT, open ? "_Otvoriť" : "_Uložiť");
+}
+
+void SetAccessibleName(wxWindow* widget, const std::string& name) {
+  if (!widget || name.empty()) return;
+  auto setName = [&name](GtkWidget* gtkWidget) {
+    if (AtkObject* accessible = gtk_widget_get_accessible(gtkWidget)) {
+      atk_object_set_name(accessible, name.c_str());
+    }
+  };
+  GtkWidget* handle = widget->GetHandle();
+  if (!handle) return;
+  setName(handle);
+  // A multi-line edit is a text view in a scrolled window; the reader lands on the view.
+  if (GTK_IS_SCROLLED_WINDOW(handle)) {
+    if (GtkWidget* view = gtk_bin_get_child(GTK_BIN(handle))) setName(view);
+  }
 }
 
 }  // namespace tk::wx

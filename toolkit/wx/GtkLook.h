@@ -3,9 +3,12 @@
 
 #include <wx/font.h>
 
+#include <string>
+
 #include "toolkit/Template.h"
 
 class wxFileDialog;
+class wxWindow;
 
 namespace tk::wx {
 
@@ -19,5 +22,8 @@ wxFont TemplateFont(const DialogTemplate& dialog);
 // The buttons of a file dialog in Slovak: wx gives GTK stock labels, which follow the
 // system's language rather than the program's.
 void UseOurFileDialogLabels(wxFileDialog& dialog, bool open);
+// What a screen reader says for the widget: set on its accessibility object, so the visible
+// text stays as it is.
+void SetAccessibleName(wxWindow* widget, const std::string& name);
 
 }  // namespace tk::wx
