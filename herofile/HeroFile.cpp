@@ -82,11 +82,14 @@ BodyReadResult ReadHeroFile(ByteReader& reader, HeroFile& file) {
   if (reader.ok() && hero.raceSlot == kCustomRaceSlot) {
     const BodyReadResult body = ReadRaceBody(reader, read.race);
     if (!body.ok()) return EmbeddedFailure(body, kRaceFileExtension);
+    // An embedded body has no notes; the next save could not keep them.
+    if (!read.race.notes.empty()) return Damaged();
   }
   hero.classSlot = ReadWithin(reader, 0, kClassSlotCount - 1);
   if (reader.ok() && hero.classSlot == kCustomClassSlot) {
     const BodyReadResult body = ReadClassBody(reader, read.classRules);
     if (!body.ok()) return EmbeddedFailure(body, kClassFileExtension);
+    if (!read.classRules.notes.empty()) return Damaged();
   }
   hero.gender = ReadWithin(reader, 0, 1);
   hero.level = ReadWithin(reader, 1, kMaxLevel);

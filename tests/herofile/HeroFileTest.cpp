@@ -399,6 +399,17 @@ TEST(HeroFileTest, ADamagedEmbeddedBodyIsDamaged) {
   bytes = CustomGolden().bytes;
   PutInt(bytes, raceBody + 16, 0x10000);  // the race's name length
   ExpectRefused(bytes, Status::Damaged, "race name past the end");
+
+  // Notes in an embedded body: a save would drop them, so the file is not what it seems.
+  const std::size_t raceNotes = classBody - 4 - 4;
+  const std::size_t classNotes = classBody + MonkBody(true).size() - 4;
+  for (const std::size_t notes : {raceNotes, classNotes}) {
+    bytes = CustomGolden().bytes;
+    ASSERT_EQ(IntAt(bytes, notes), 0);
+    PutInt(bytes, notes, 1);
+    bytes.insert(notes + 4, "x");
+    ExpectRefused(bytes, Status::Damaged, "notes in an embedded body");
+  }
 }
 
 // Heroes as the rules make them: generated, raised with real dice and specializations, saved,
