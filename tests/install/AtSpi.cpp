@@ -1,5 +1,6 @@
 #include "AtSpi.h"
 
+#include <gio/gio.h>
 #include <glib-object.h>
 
 #include <thread>
@@ -20,6 +21,21 @@ void Initialize() {
 }
 
 }  // namespace
+
+void UseTheSessionsAccessibilityBus() {
+  GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (!session) return;
+  GVariant* reply = g_dbus_connection_call_sync(
+      session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
+      G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, 10000, nullptr, nullptr);
+  if (reply) {
+    const gchar* address = nullptr;
+    g_variant_get(reply, "(&s)", &address);
+    if (address && *address) g_setenv("AT_SPI_BUS_ADDRESS", address, TRUE);
+    g_variant_unref(reply);
+  }
+  g_object_unref(session);
+}
 
 Node::Node(const Node& other) : object_(other.object_) {
   if (object_) g_object_ref(object_);

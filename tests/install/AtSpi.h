@@ -42,6 +42,11 @@ class Node {
   AtspiAccessible* object_ = nullptr;
 };
 
+// Pins this process and the programs it starts to the accessibility bus of its session bus,
+// so that neither follows a stale bus address left on the display by an earlier run. Call it
+// before starting the program.
+void UseTheSessionsAccessibilityBus();
+
 // The application object of the process, once it has shown up on the bus.
 Node WaitForApplication(pid_t pid, std::chrono::seconds timeout = std::chrono::seconds(30));
 

@@ -60,6 +60,8 @@ Node NameField(const Node& window) {
 
 class InstalledProgram : public testing::Test {
  protected:
+  static void SetUpTestSuite() { a11y::UseTheSessionsAccessibilityBus(); }
+
   void SetUp() override { scratch_ = quelmar::fixtures::FreshTestFolder(); }
 
   // Started from "/", with a home of its own; the system's data folders hold no databases of
