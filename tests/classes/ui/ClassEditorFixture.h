@@ -1,0 +1,185 @@
+#pragma once
+// Runs the class editor on its own, scripted as a user would drive it, and lets a test script
+// the magic-energy dialogs it opens.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classes/ClassEditorRules.h"
+#include "classes/ClassFile.h"
+#include "classes/ui/ClassEditorDialog.h"
+#include "core/Vocabulary.h"
+#include "core/ui/FileFlows.h"
+#include "resources/ResourceIds.h"
+#include "support/ByteHelpers.h"
+#include "support/MessageBoxes.h"
+#include "support/TestFiles.h"
+#include "toolkit/DataExchange.h"
+#include "toolkit/headless/HeadlessBackend.h"
+
+namespace quelmar::classeditortest {
+
+namespace fs = std::filesystem;
+namespace e = ids::classeditor;
+namespace g = ids::magic;
+using fixtures::Describe;
+using tk::headless::Driver;
+using tk::headless::Script;
+
+inline std::string Warning(const std::string& text) {
+  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Warning,
+                  tk::MessageButtons::Ok);
+}
+
+inline std::string Prompt(const std::string& text) {
+  return Describe(text, tk::ApplicationName(), tk::MessageIcon::Warning, tk::MessageButtons::Ok);
+}
+
+inline std::string Error(const std::string& text) {
+  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Error, tk::MessageButtons::Ok);
+}
+
+// Everything the controls show, so a test sees at once whether anything changed.
+inline std::vector<std::string> Shown(const tk::Dialog& dialog) {
+  std::vector<std::string> shown;
+  for (const tk::ControlState& c : dialog.Controls()) {
+    if (c.id() == tk::kNoId) continue;
+    shown.push_back(std::to_string(c.id()) + " \"" + c.text + "\" " + std::to_string(c.selection) +
+                    (c.checked ? " checked" : "") + (c.enabled ? "" : " disabled"));
+  }
+  return shown;
+}
+
+inline std::string FileOf(const ClassRules& rules, std::string_view notes = "") {
+  ByteWriter writer;
+  WriteClassBody(writer, rules, rules.name, notes);
+  return writer.bytes();
+}
+
+// What one showing of the magic-energy dialog offered.
+struct RowShown {
+  std::string caption;
+  MagicRow values{};
+  std::vector<bool> enabled;  // levels 1 to 36
+};
+
+inline RowShown Look(Driver& m) {
+  RowShown seen;
+  seen.caption = m.dialog().Caption();
+  for (int level = 1; level <= kMaxLevel; ++level) {
+    seen.values[level - 1] = std::stoi(m.Text(g::ValueEdit(level)));
+    seen.enabled.push_back(m.Enabled(g::ValueEdit(level)));
+  }
+  return seen;
+}
+
+// A row that rises by `step` from `start`.
+inline MagicRow Rising(int start, int step) {
+  MagicRow row{};
+  for (int level = 0; level < kMaxLevel; ++level) row[level] = start + step * level;
+  return row;
+}
+
+class ClassEditorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_NO_THROW(backend.VerifyAllUsed()); }
+
+  // One opening of the editor; Escape closes it if the script left it open.
+  int Run(Script script) {
+    backend.OnDialog(ids::kClassEditorDialog, [script = std::move(script)](Driver& d) {
+      script(d);
+      if (d.IsOpen()) d.PressEscape();
+    });
+    return editor.DoModal();
+  }
+
+  // The next magic-energy dialog: remembered as shown, then the enabled levels typed over with
+  // `typed` and confirmed (or cancelled when `typed` is none).
+  void NextRow(std::optional<MagicRow> typed) {
+    backend.OnDialog(ids::kMagicEnergyDialog, [this, typed](Driver& m) {
+      rowsShown.push_back(Look(m));
+      if (!typed) {
+        m.PressEscape();
+        return;
+      }
+      for (int level = 1; level <= kMaxLevel; ++level) {
+        if (m.Enabled(g::ValueEdit(level))) {
+          m.Type(g::ValueEdit(level), std::to_string((*typed)[level - 1]));
+        }
+      }
+      m.Click(g::ConfirmButton);
+    });
+  }
+
+  // A class that passes every check, typed in; rows "6"-"7", "8"-"9", ... "18"-"19".
+  static void TypeValidClass(Driver& d, bool magic) {
+    d.Type(e::NameEdit, "Mních");
+    d.Type(e::FirstSpecializationEdit, "Asket");
+    d.Type(e::SecondSpecializationEdit, "Mystik");
+    d.SelectText(e::MainAttributeLists[0], "Charizma");
+    d.SelectText(e::MainMinLists[0], "11");
+    d.SelectText(e::MainMaxLists[0], "16");
+    d.SelectText(e::MainAttributeLists[1], "Obratnost");
+    for (int level = 1; level <= kMaxLevel; ++level) {
+      d.Type(e::ExperienceEdit(level), std::to_string(1000 * (level - 1)));
+    }
+    if (!magic) return;
+    if (!d.Checked(e::HasMagicCheck)) d.Click(e::HasMagicCheck);
+    d.SelectText(e::MagicAttributeList, "Inteligencia");
+    TypeRowBounds(d);
+  }
+
+  static void TypeRowBounds(Driver& d) {
+    for (int row = 0; row < kMagicRows; ++row) {
+      d.Select(e::RowMaxLists[row], 6 + 2 * row);
+      d.Select(e::RowMinLists[row], 5 + 2 * row);
+    }
+  }
+
+  void Save(Driver& d, const fs::path& file) {
+    backend.AnswerFileDialog(file.string());
+    d.Click(e::SaveButton);
+  }
+
+  void Load(Driver& d, const fs::path& file) {
+    backend.AnswerFileDialog(file.string());
+    d.Click(e::LoadButton);
+  }
+
+  fs::path File(const std::string& name, const std::string& bytes) {
+    const fs::path path = folder / name;
+    fixtures::WriteBytes(path, bytes);
+    return path;
+  }
+
+  tk::headless::HeadlessBackend backend;
+  ClassEditorDialog editor;
+  std::vector<RowShown> rowsShown;
+  fs::path folder = fixtures::FreshTestFolder();
+};
+
+// The ids "Má magenergiu" enables, and no other.
+inline const std::vector<int> kMagicControls = {e::BySpecializationCheck,
+                                                e::MagicAttributeList,
+                                                1188,
+                                                1189,
+                                                1068,
+                                                1114,
+                                                1069,
+                                                1115,
+                                                1070,
+                                                1116,
+                                                1071,
+                                                1117,
+                                                1072,
+                                                1118,
+                                                1074,
+                                                1119,
+                                                e::GenerateButton};
+
+}  // namespace quelmar::classeditortest
