@@ -26,9 +26,9 @@ namespace m = ids::main;
 namespace e = ids::classeditor;
 namespace g = ids::magic;
 
-// Rows "1"-"5", "6"-"7", ... "14"-"15", "16"-"25": every value has its row.
-constexpr std::pair<int, int> kBounds[kMagicRows] = {{1, 5},   {6, 7},   {8, 9},  {10, 11},
-                                                     {12, 13}, {14, 15}, {16, 25}};
+// Rows "1"-"1" to "6"-"6", then "7"-"25": every value has its row, and few keys choose them.
+constexpr std::pair<int, int> kBounds[kMagicRows] = {{1, 1}, {2, 2}, {3, 3}, {4, 4},
+                                                     {5, 5}, {6, 6}, {7, 25}};
 
 // What the row of specialization s, row `row` gets typed at `level`: rising with the level,
 // the second specialization above the first.
@@ -174,8 +174,7 @@ TEST_F(ClassEditorGui, ComposedSavedLoadedAndAHeroGeneratedWithItsMagicEnergy) {
             {e::FirstSpecializationEdit, "Asket"},
             {e::SecondSpecializationEdit, "Mystik"}});
   Choose(script, editor(), e::DieList, 1);
-  Choose(script, editor(), e::MainMinLists[0], 9);   // Sila "10"
-  Choose(script, editor(), e::MainMaxLists[0], 19);  // to "20"
+  Choose(script, editor(), e::MainMaxLists[0], 5);  // Sila "1" to "6"
   Choose(script, editor(), e::MainAttributeLists[1], Charisma);
   std::vector<std::pair<int, std::string>> experience;
   for (int level = 2; level <= kMaxLevel; ++level) {
@@ -186,6 +185,8 @@ TEST_F(ClassEditorGui, ComposedSavedLoadedAndAHeroGeneratedWithItsMagicEnergy) {
   Tick(script, e::BySpecializationCheck);
   Choose(script, editor(), e::MagicAttributeList, Intelligence);
   for (int row = 0; row < kMagicRows; ++row) {
+    // Row 1 keeps the lists' "1" to "1".
+    if (row == 0) continue;
     Choose(script, editor(), e::RowMaxLists[row], kBounds[row].second - 1);
     Choose(script, editor(), e::RowMinLists[row], kBounds[row].first - 1);
   }
