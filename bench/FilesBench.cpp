@@ -1,11 +1,12 @@
-// What the file formats cost: the race and class bodies, the Windows-1250 conversion of a
-// sheet and a large name database.
+// What the file formats cost: the race and class bodies, a hero file, the Windows-1250
+// conversion of a sheet and a large name database.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/text/CharacterSheet.h"
@@ -16,6 +17,7 @@
 #include "core/character/Advancement.h"
 #include "core/character/GameState.h"
 #include "core/character/Generation.h"
+#include "herofile/HeroFile.h"
 #include "races/RaceFile.h"
 
 namespace quelmar {
@@ -103,6 +105,62 @@ void ReadBuiltinClasses(benchmark::State& bench) {
   if (!ok || table.custom().name != BuiltinClasses().back().name) bench.SkipWithError("unread");
 }
 BENCHMARK(ReadBuiltinClasses)->Name("files/class_bodies/read_all_builtin");
+
+// A level-12 hero of a custom race and a custom class with magic energy, the largest hero
+// file there is.
+GameState HeroOfCustomRaceAndClass() {
+  GameState state;
+  state.random.Seed(4);
+  state.races.custom() = BuiltinRaces()[Elf];
+  state.races.custom().name = "Vlkodlak";
+  state.raceFilePath = "vlkodlak.race";
+  state.classes.custom() = BuiltinClasses()[Wizard];
+  state.classes.custom().name = "Šaman";
+  state.classFilePath = "saman.class";
+  LevelOneChoices choices;
+  choices.name = "Ľudovít";
+  choices.raceIndex = kCustomRaceSlot;
+  choices.classIndex = kCustomClassSlot;
+  choices.attributes = RollAttributes(state.races[kCustomRaceSlot], state.classes[kCustomClassSlot],
+                                      false, -1, state.random);
+  GenerateLevelOneHero(state, choices);
+  while (state.hero.level < 12) {
+    RaiseHeroLevel(
+        state.hero, state.classes, {}, [] { return 0; }, state.random);
+  }
+  return state;
+}
+
+void WriteHeroWithCustomRaceAndClass(benchmark::State& bench) {
+  const GameState state = HeroOfCustomRaceAndClass();
+  std::size_t bytes = 0;
+  for (auto _ : bench) {
+    auto file = WriteHeroFile(state.hero, state.heroRace, state.heroClass);
+    bytes = file.index() == 0 ? std::get<0>(file).size() : 0;
+    benchmark::DoNotOptimize(file);
+  }
+  if (bytes == 0) bench.SkipWithError("nothing written");
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes));
+}
+BENCHMARK(WriteHeroWithCustomRaceAndClass)->Name("files/hero_custom_race_and_class/write");
+
+void ReadHeroWithCustomRaceAndClass(benchmark::State& bench) {
+  const GameState state = HeroOfCustomRaceAndClass();
+  const auto written = WriteHeroFile(state.hero, state.heroRace, state.heroClass);
+  const std::string bytes = written.index() == 0 ? std::get<0>(written) : std::string();
+  HeroFile file;
+  bool ok = true;
+  for (auto _ : bench) {
+    ByteReader reader(bytes);
+    ok = ReadHeroFile(reader, file).ok() && ok;
+    benchmark::DoNotOptimize(file);
+  }
+  if (!ok || file.hero.level != 12 || file.classRules.name != "Šaman") {
+    bench.SkipWithError("the hero did not come back");
+  }
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes.size()));
+}
+BENCHMARK(ReadHeroWithCustomRaceAndClass)->Name("files/hero_custom_race_and_class/read");
 
 // The sheet of a level-36 Čarodej, the longest the program shows.
 std::string LongSheet() {
