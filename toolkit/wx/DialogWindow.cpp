@@ -7,6 +7,7 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/iconbndl.h>
+#include <wx/math.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
@@ -45,9 +46,12 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent, const wxIconBundle*
   panel_ = new wxPanel(top_, wxID_ANY);
   panel_->SetFont(TemplateFont(t));
   top_->SetFont(panel_->GetFont());
+  // wx measures its font anew for every conversion of a custom-font window; once is enough.
+  dialogUnits_ = panel_->ConvertDialogToPixels(wxSize(4, 8));
   BuildControls();
   if (frame_) menu_ = std::make_unique<MenuMirror>(*frame_, dialog_);
-  wxSize client = panel_->ConvertDialogToPixels(wxSize(t.width, t.height));
+  const wxPoint corner = ToPixels(wxPoint(t.width, t.height));
+  const wxSize client(corner.x, corner.y);
   top_->SetClientSize(client);
   panel_->SetSize(client);
   if (icons) top_->SetIcons(*icons);
@@ -111,11 +115,17 @@ void DialogWindow::Later(Action action) {
   });
 }
 
+// As wxWindow::ConvertDialogToPixels rounds.
+wxPoint DialogWindow::ToPixels(const wxPoint& dialogUnits) const {
+  return wxPoint(wxMulDivInt32(dialogUnits.x, dialogUnits_.x, 4),
+                 wxMulDivInt32(dialogUnits.y, dialogUnits_.y, 8));
+}
+
 // Corners convert one by one, as the platform maps a dialog rectangle, so rectangles that
 // touch in dialog units touch in pixels too.
 wxRect DialogWindow::PixelRect(const Rect& r) const {
-  wxPoint topLeft = panel_->ConvertDialogToPixels(wxPoint(r.x, r.y));
-  wxPoint bottomRight = panel_->ConvertDialogToPixels(wxPoint(r.x + r.width, r.y + r.height));
+  wxPoint topLeft = ToPixels(wxPoint(r.x, r.y));
+  wxPoint bottomRight = ToPixels(wxPoint(r.x + r.width, r.y + r.height));
   return wxRect(topLeft, wxSize(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y));
 }
 

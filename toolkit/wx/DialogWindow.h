@@ -3,6 +3,8 @@
 // dialog's control model stays the source of truth: what the program sets shows in the
 // widgets, and what the user does goes back through the dialog's user-input operations.
 
+#include <wx/gdicmn.h>
+
 #include <memory>
 #include <vector>
 
@@ -14,7 +16,6 @@ class wxGUIEventLoop;
 class wxIconBundle;
 class wxKeyEvent;
 class wxPanel;
-class wxRect;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -50,6 +51,7 @@ class DialogWindow : public DialogView {
   template <typename Action>
   void Later(Action action);
 
+  wxPoint ToPixels(const wxPoint& dialogUnits) const;
   wxRect PixelRect(const Rect& r) const;
   wxRect CentredInHeight(wxWindow* widget, const wxRect& rect) const;
   void BuildControls();
@@ -65,6 +67,7 @@ class DialogWindow : public DialogView {
   wxFrame* frame_ = nullptr;
   wxDialog* modal_ = nullptr;
   wxPanel* panel_ = nullptr;
+  wxSize dialogUnits_;  // pixels of 4 horizontal and 8 vertical dialog units
   std::vector<wxWindow*> widgets_;
   std::unique_ptr<MenuMirror> menu_;
   wxGUIEventLoop* loop_ = nullptr;
