@@ -62,6 +62,7 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent, const wxIconBundle*
     if (dialog_.IsOpen()) dialog_.UserClose();
   });
   for (size_t i = 0; i < widgets_.size(); ++i) Apply(static_cast<int>(i));
+  FitCheckMarks();
   ApplyFocus();
 }
 
@@ -137,6 +138,20 @@ wxRect DialogWindow::CentredInHeight(wxWindow* widget, const wxRect& rect) const
   return wxRect(rect.x, rect.y + (rect.height - height) / 2, rect.width, height);
 }
 
+// Check boxes and radio buttons are measured only once their states are applied: GTK loads the
+// images of the check mark and the radio dot for the states it measures, and measuring them as
+// made would load images of states they leave at once.
+void DialogWindow::FitCheckMarks() {
+  const auto& controls = dialog_.Controls();
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const ControlKind kind = controls[i].kind();
+    if (kind != ControlKind::RadioButton && kind != ControlKind::CheckBox) continue;
+    // The size they were made with is their minimum, which would keep them from shrinking.
+    widgets_[i]->SetMinSize(wxDefaultSize);
+    widgets_[i]->SetSize(CentredInHeight(widgets_[i], PixelRect(controls[i].control->rect)));
+  }
+}
+
 void DialogWindow::BuildControls() {
   const auto& controls = dialog_.Controls();
   widgets_.assign(controls.size(), nullptr);
@@ -168,10 +183,9 @@ wxWindow* DialogWindow::CreateWidget(const ControlState& state) {
       return button;
     }
     case ControlKind::RadioButton: {
-      // Made at its natural size first: a size given here would become its minimum.
-      auto* radio = new wxRadioButton(panel_, wxID_ANY, text, rect.GetPosition(), wxDefaultSize,
+      // Fitted to its height by FitCheckMarks.
+      auto* radio = new wxRadioButton(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize(),
                                       c.groupStart ? wxRB_GROUP : 0);
-      radio->SetSize(CentredInHeight(radio, rect));
       radio->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
         if (!dialog_.IsChecked(id)) dialog_.UserClick(id);
       });
@@ -179,8 +193,7 @@ wxWindow* DialogWindow::CreateWidget(const ControlState& state) {
       return radio;
     }
     case ControlKind::CheckBox: {
-      auto* check = new wxCheckBox(panel_, wxID_ANY, text, rect.GetPosition(), wxDefaultSize);
-      check->SetSize(CentredInHeight(check, rect));
+      auto* check = new wxCheckBox(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize());
       check->Bind(wxEVT_CHECKBOX, [this, id, check](wxCommandEvent&) {
         if (check->GetValue() != dialog_.IsChecked(id)) dialog_.UserClick(id);
       });

@@ -55,6 +55,7 @@ class DialogWindow : public DialogView {
   wxRect PixelRect(const Rect& r) const;
   wxRect CentredInHeight(wxWindow* widget, const wxRect& rect) const;
   void BuildControls();
+  void FitCheckMarks();
   wxWindow* CreateWidget(const ControlState& state);
   int ClosedListHeight() const;
   void BindFocus(wxWindow* widget, int id);
