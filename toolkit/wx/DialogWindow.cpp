@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
@@ -15,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/AccessibleNames.h"
 #include "toolkit/wx/GtkLook.h"
@@ -28,8 +30,9 @@ bool IsMultiLine(ControlKind kind) {
 }
 }  // namespace
 
-DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent, const wxIconBundle* icons)
-    : dialog_(dialog) {
+DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
+                           std::function<const wxIconBundle*()> icons)
+    : dialog_(dialog), icons_(std::move(icons)) {
   const DialogTemplate& t = dialog.Template();
   long style = wxCAPTION;
   if (t.style.systemMenu) style |= wxSYSTEM_MENU | wxCLOSE_BOX;
@@ -54,7 +57,9 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent, const wxIconBundle*
   const wxSize client(corner.x, corner.y);
   top_->SetClientSize(client);
   panel_->SetSize(client);
-  if (icons) top_->SetIcons(*icons);
+  // Decoding the icons and handing them to the window manager would only delay the first
+  // drawing; they come right after it.
+  if (icons_) panel_->Bind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
   top_->CentreOnScreen();
   top_->Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
   top_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
@@ -337,6 +342,15 @@ void DialogWindow::ApplyFocus() {
     widget->SetFocus();
     applying_ = false;
   }
+}
+
+void DialogWindow::OnFirstPaint(wxPaintEvent& event) {
+  wxPaintDC dc(panel_);
+  event.Skip();
+  panel_->Unbind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
+  Later([this] {
+    if (const wxIconBundle* icons = icons_()) top_->SetIcons(*icons);
+  });
 }
 
 void DialogWindow::OnCharHook(wxKeyEvent& event) {

@@ -5,6 +5,7 @@
 
 #include <wx/gdicmn.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,7 @@ class wxFrame;
 class wxGUIEventLoop;
 class wxIconBundle;
 class wxKeyEvent;
+class wxPaintEvent;
 class wxPanel;
 class wxTopLevelWindow;
 class wxWindow;
@@ -25,8 +27,9 @@ class MenuMirror;
 
 class DialogWindow : public DialogView {
  public:
-  // A dialog with a menu bar is a frame of its own; any other is modal over `parent`.
-  DialogWindow(Dialog& dialog, wxWindow* parent, const wxIconBundle* icons);
+  // A dialog with a menu bar is a frame of its own; any other is modal over `parent`. `icons`
+  // gives the window's icons (if any), asked for once the window has first drawn.
+  DialogWindow(Dialog& dialog, wxWindow* parent, std::function<const wxIconBundle*()> icons);
   ~DialogWindow() override;
 
   // Shows the window and runs its loop until End.
@@ -62,6 +65,7 @@ class DialogWindow : public DialogView {
   void Apply(int index);
   void ApplyFocus();
   void OnCharHook(wxKeyEvent& event);
+  void OnFirstPaint(wxPaintEvent& event);
 
   Dialog& dialog_;
   wxTopLevelWindow* top_ = nullptr;
@@ -71,6 +75,7 @@ class DialogWindow : public DialogView {
   wxSize dialogUnits_;  // pixels of 4 horizontal and 8 vertical dialog units
   std::vector<wxWindow*> widgets_;
   std::unique_ptr<MenuMirror> menu_;
+  std::function<const wxIconBundle*()> icons_;
   wxGUIEventLoop* loop_ = nullptr;
   bool applying_ = false;
   bool ended_ = false;

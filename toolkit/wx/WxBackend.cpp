@@ -8,6 +8,7 @@
 #include <wx/toplevel.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "toolkit/wx/DialogWindow.h"
 #include "toolkit/wx/GtkLook.h"
@@ -26,16 +27,25 @@ WxBackend::~WxBackend() {
 }
 
 void WxBackend::RegisterIcon(int iconId, const std::vector<std::string_view>& pngs) {
+  icons_[iconId] = Icon{pngs, nullptr};
+}
+
+const wxIconBundle* WxBackend::Icons(int iconId) {
+  auto found = icons_.find(iconId);
+  if (found == icons_.end()) return nullptr;
+  Icon& icon = found->second;
+  if (icon.bundle) return icon.bundle.get();
   auto bundle = std::make_unique<wxIconBundle>();
-  for (std::string_view png : pngs) {
+  for (std::string_view png : icon.pngs) {
     wxMemoryInputStream stream(png.data(), png.size());
     wxImage image(stream, wxBITMAP_TYPE_PNG);
     if (!image.IsOk()) continue;
-    wxIcon icon;
-    icon.CopyFromBitmap(wxBitmap(image));
-    bundle->AddIcon(icon);
+    wxIcon size;
+    size.CopyFromBitmap(wxBitmap(image));
+    bundle->AddIcon(size);
   }
-  icons_[iconId] = std::move(bundle);
+  icon.bundle = std::move(bundle);
+  return icon.bundle.get();
 }
 
 WxBackend::Screen WxBackend::OnScreen() const {
@@ -53,9 +63,9 @@ int WxBackend::RunModal(Dialog& dialog) {
   dialog.OnInitDialog();  // on the model, before any window exists
   int result = pendingResults_[&dialog];
   if (dialog.IsOpen()) {
-    const wxIconBundle* icons = nullptr;
-    if (auto icon = icons_.find(dialog.IconId()); dialog.IconId() != 0 && icon != icons_.end()) {
-      icons = icon->second.get();
+    std::function<const wxIconBundle*()> icons;
+    if (dialog.IconId() != 0 && icons_.count(dialog.IconId())) {
+      icons = [this, id = dialog.IconId()] { return Icons(id); };
     }
     auto* window = new DialogWindow(dialog, TopWindow(), icons);
     stack_.push_back(window);

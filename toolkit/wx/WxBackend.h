@@ -31,7 +31,8 @@ class WxBackend : public Backend {
   std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
   void ExitProcess(int status) override;
 
-  // The icon that SetIcon(id) of a dialog shows, from PNG images of its sizes.
+  // The icon that SetIcon(id) of a dialog shows, from PNG images of its sizes (kept as given,
+  // so they must outlive the backend). They are decoded when a window first draws.
   void RegisterIcon(int iconId, const std::vector<std::string_view>& pngs);
 
   // What is on screen now. The program never asks; the GUI tests look at the real windows
@@ -45,12 +46,17 @@ class WxBackend : public Backend {
 
  private:
   wxWindow* TopWindow() const;
+  const wxIconBundle* Icons(int iconId);
 
   std::vector<DialogWindow*> stack_;
   wxDialog* fileDialog_ = nullptr;
   wxDialog* messageBox_ = nullptr;
   std::map<const Dialog*, int> pendingResults_;
-  std::map<int, std::unique_ptr<wxIconBundle>> icons_;
+  struct Icon {
+    std::vector<std::string_view> pngs;
+    std::unique_ptr<wxIconBundle> bundle;  // once decoded
+  };
+  std::map<int, Icon> icons_;
   Backend* previous_ = nullptr;
 };
 
