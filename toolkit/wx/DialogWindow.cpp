@@ -206,9 +206,12 @@ wxWindow* DialogWindow::CreateWidget(const ControlState& state) {
       return check;
     }
     case ControlKind::DropDownList: {
-      // The template's height is that of the opened list; closed it takes the standard one.
-      auto* choice = new wxChoice(panel_, wxID_ANY, rect.GetPosition(), wxSize(rect.width, -1));
-      choice->SetSize(wxSize(rect.width, std::max(choice->GetBestSize().y, ClosedListHeight())));
+      // The template's height is that of the opened list; closed it takes the standard one,
+      // which is the same for every list of the window, so only the first one is measured.
+      const int height = closedListHeight_ > 0 ? closedListHeight_ : -1;
+      auto* choice = new wxChoice(panel_, wxID_ANY, rect.GetPosition(), wxSize(rect.width, height));
+      if (closedListHeight_ == 0) closedListHeight_ = ClosedListHeight(*choice);
+      choice->SetSize(wxSize(rect.width, closedListHeight_));
       choice->Bind(wxEVT_CHOICE, [this, id, choice](wxCommandEvent&) {
         dialog_.UserSelect(id, choice->GetSelection());
         // A refused or redirected choice shows what the model holds.
@@ -258,9 +261,10 @@ wxWindow* DialogWindow::CreateWidget(const ControlState& state) {
   return nullptr;
 }
 
-// The standard height of a closed drop-down list: the text with a little room around it.
-int DialogWindow::ClosedListHeight() const {
-  return panel_->GetCharHeight() + 8;
+// The standard height of a closed drop-down list: its own, or the text with a little room
+// around it where that is more.
+int DialogWindow::ClosedListHeight(const wxChoice& list) const {
+  return std::max(list.GetBestSize().y, panel_->GetCharHeight() + 8);
 }
 
 void DialogWindow::BindFocus(wxWindow* widget, int id) {

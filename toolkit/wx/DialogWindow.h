@@ -11,6 +11,7 @@
 
 #include "toolkit/Dialog.h"
 
+class wxChoice;
 class wxDialog;
 class wxFrame;
 class wxGUIEventLoop;
@@ -60,7 +61,7 @@ class DialogWindow : public DialogView {
   void BuildControls();
   void FitCheckMarks();
   wxWindow* CreateWidget(const ControlState& state);
-  int ClosedListHeight() const;
+  int ClosedListHeight(const wxChoice& list) const;
   void BindFocus(wxWindow* widget, int id);
   void Apply(int index);
   void ApplyFocus();
@@ -72,7 +73,8 @@ class DialogWindow : public DialogView {
   wxFrame* frame_ = nullptr;
   wxDialog* modal_ = nullptr;
   wxPanel* panel_ = nullptr;
-  wxSize dialogUnits_;  // pixels of 4 horizontal and 8 vertical dialog units
+  int closedListHeight_ = 0;  // once the first list is made
+  wxSize dialogUnits_;        // pixels of 4 horizontal and 8 vertical dialog units
   std::vector<wxWindow*> widgets_;
   std::unique_ptr<MenuMirror> menu_;
   std::function<const wxIconBundle*()> icons_;
