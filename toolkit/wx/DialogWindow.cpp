@@ -210,6 +210,7 @@ wxWindow* DialogWindow::CreateWidget(const ControlState& state) {
       // which is the same for every list of the window, so only the first one is measured.
       const int height = closedListHeight_ > 0 ? closedListHeight_ : -1;
       auto* choice = new wxChoice(panel_, wxID_ANY, rect.GetPosition(), wxSize(rect.width, height));
+      MeasureShownItemOnly(choice);
       if (closedListHeight_ == 0) closedListHeight_ = ClosedListHeight(*choice);
       choice->SetSize(wxSize(rect.width, closedListHeight_));
       choice->Bind(wxEVT_CHOICE, [this, id, choice](wxCommandEvent&) {

@@ -31,6 +31,13 @@ void InstallCompactStyle() {
   g_object_unref(provider);
 }
 
+void MeasureShownItemOnly(wxWindow* list) {
+  GtkWidget* combo = list->GetHandle();
+  if (!GTK_IS_COMBO_BOX(combo)) return;
+  GtkWidget* view = gtk_bin_get_child(GTK_BIN(combo));
+  if (view && GTK_IS_CELL_VIEW(view)) gtk_cell_view_set_fit_model(GTK_CELL_VIEW(view), FALSE);
+}
+
 // "MS Sans Serif" of the templates becomes a sans-serif of similar widths where there is one,
 // else the platform's sans-serif. A point larger: GTK's widgets need more room than the
 // classic ones did.

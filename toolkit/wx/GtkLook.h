@@ -16,6 +16,11 @@ namespace tk::wx {
 // window.
 void InstallCompactStyle();
 
+// A drop-down list measures only the item it shows. GTK measures every item by default, which
+// with long lists costs more than all else of showing a window; the program sizes its lists
+// itself.
+void MeasureShownItemOnly(wxWindow* list);
+
 // The font a dialog's template asks for, as near as this system has it.
 wxFont TemplateFont(const DialogTemplate& dialog);
 
