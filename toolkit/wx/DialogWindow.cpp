@@ -16,6 +16,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "toolkit/AccessibleNames.h"
@@ -57,9 +58,7 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   const wxSize client(corner.x, corner.y);
   top_->SetClientSize(client);
   panel_->SetSize(client);
-  // Decoding the icons and handing them to the window manager would only delay the first
-  // drawing; they come right after it.
-  if (icons_) panel_->Bind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
+  panel_->Bind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
   top_->CentreOnScreen();
   top_->Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
   top_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
@@ -214,6 +213,7 @@ wxWindow* DialogWindow::CreateWidget(const ControlState& state) {
       if (closedListHeight_ == 0) closedListHeight_ = ClosedListHeight(*choice);
       choice->SetSize(wxSize(rect.width, closedListHeight_));
       choice->Bind(wxEVT_CHOICE, [this, id, choice](wxCommandEvent&) {
+        if (!drawn_) return;  // it holds only the shown item yet
         dialog_.UserSelect(id, choice->GetSelection());
         // A refused or redirected choice shows what the model holds.
         ControlChanged(dialog_.IndexOf(id));
@@ -312,16 +312,28 @@ void DialogWindow::Apply(int index) {
       break;
     }
     case ControlKind::DropDownList: {
+      // Until the window has first drawn, a list holds only the item it shows: GTK makes a
+      // menu entry for every item, and the others are not seen before the list opens.
+      std::vector<std::string> shownItem;
+      const std::vector<std::string>* items = &state.items;
+      int selection = state.selection;
+      if (!drawn_) {
+        if (selection >= 0 && selection < static_cast<int>(items->size())) {
+          shownItem.push_back((*items)[selection]);
+        }
+        items = &shownItem;
+        selection = shownItem.empty() ? -1 : 0;
+      }
       auto* choice = static_cast<wxChoice*>(widget);
-      bool same = static_cast<int>(choice->GetCount()) == static_cast<int>(state.items.size());
-      for (size_t i = 0; same && i < state.items.size(); ++i) {
-        same = FromWx(choice->GetString(static_cast<unsigned>(i))) == state.items[i];
+      bool same = static_cast<int>(choice->GetCount()) == static_cast<int>(items->size());
+      for (size_t i = 0; same && i < items->size(); ++i) {
+        same = FromWx(choice->GetString(static_cast<unsigned>(i))) == (*items)[i];
       }
       if (!same) {
         choice->Clear();
-        for (const auto& item : state.items) choice->Append(ToWx(item));
+        for (const auto& item : *items) choice->Append(ToWx(item));
       }
-      int selection = state.selection < 0 ? wxNOT_FOUND : state.selection;
+      if (selection < 0) selection = wxNOT_FOUND;
       if (choice->GetSelection() != selection) choice->SetSelection(selection);
       break;
     }
@@ -353,8 +365,16 @@ void DialogWindow::OnFirstPaint(wxPaintEvent& event) {
   wxPaintDC dc(panel_);
   event.Skip();
   panel_->Unbind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
+  // What the first drawing does not show waits for it: the hidden items of the lists, and the
+  // icons, which would have to be decoded and handed to the window manager.
   Later([this] {
-    if (const wxIconBundle* icons = icons_()) top_->SetIcons(*icons);
+    drawn_ = true;
+    const auto& controls = dialog_.Controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+      if (controls[i].kind() == ControlKind::DropDownList) Apply(static_cast<int>(i));
+    }
+    const wxIconBundle* icons = icons_ ? icons_() : nullptr;
+    if (icons) top_->SetIcons(*icons);
   });
 }
 

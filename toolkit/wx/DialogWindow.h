@@ -81,6 +81,7 @@ class DialogWindow : public DialogView {
   wxGUIEventLoop* loop_ = nullptr;
   bool applying_ = false;
   bool ended_ = false;
+  bool drawn_ = false;  // once the window has first drawn
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
