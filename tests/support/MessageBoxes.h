@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "core/Vocabulary.h"
 #include "toolkit/Backend.h"
+#include "toolkit/Services.h"
 
 namespace quelmar::fixtures {
 
@@ -16,6 +18,20 @@ inline std::string Describe(std::string text, std::string caption, tk::MessageIc
                             tk::MessageButtons buttons) {
   return Describe(tk::MessageBoxRequest{
       .text = std::move(text), .caption = std::move(caption), .icon = icon, .buttons = buttons});
+}
+
+// The program's own boxes carry its title; the toolkit's prompts the application's name.
+inline std::string ErrorBox(const std::string& text) {
+  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Error, tk::MessageButtons::Ok);
+}
+
+inline std::string WarningBox(const std::string& text) {
+  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Warning,
+                  tk::MessageButtons::Ok);
+}
+
+inline std::string PromptBox(const std::string& text) {
+  return Describe(text, tk::ApplicationName(), tk::MessageIcon::Warning, tk::MessageButtons::Ok);
 }
 
 }  // namespace quelmar::fixtures

@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 using fixtures::Describe;
 using Status = BodyReadResult::Status;
 
-std::string ErrorBox(const std::string& text) {
-  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Error, tk::MessageButtons::Ok);
-}
+using fixtures::ErrorBox;
 
 class FileFlowsTest : public ::testing::Test {
  protected:

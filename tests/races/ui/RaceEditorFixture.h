@@ -16,6 +16,7 @@
 #include "races/ui/RaceEditorDialog.h"
 #include "resources/ResourceIds.h"
 #include "support/ByteHelpers.h"
+#include "support/DialogSnapshot.h"
 #include "support/FieldNotation.h"
 #include "support/MessageBoxes.h"
 #include "support/TestFiles.h"
@@ -30,28 +31,16 @@ using fixtures::Describe;
 using tk::headless::Driver;
 using tk::headless::Script;
 
+using fixtures::Shown;
+
 inline std::string Warning(const std::string& text) {
-  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Warning,
-                  tk::MessageButtons::Ok);
+  return fixtures::WarningBox(text);
 }
-
 inline std::string Prompt(const std::string& text) {
-  return Describe(text, tk::ApplicationName(), tk::MessageIcon::Warning, tk::MessageButtons::Ok);
+  return fixtures::PromptBox(text);
 }
-
 inline std::string Error(const std::string& text) {
-  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Error, tk::MessageButtons::Ok);
-}
-
-// Everything the controls show, so a test sees at once whether anything changed.
-inline std::vector<std::string> Shown(const tk::Dialog& dialog) {
-  std::vector<std::string> shown;
-  for (const tk::ControlState& c : dialog.Controls()) {
-    if (c.id() == tk::kNoId) continue;
-    shown.push_back(std::to_string(c.id()) + " \"" + c.text + "\" " + std::to_string(c.selection) +
-                    (c.enabled ? "" : " disabled"));
-  }
-  return shown;
+  return fixtures::ErrorBox(text);
 }
 
 inline std::string FileOf(const RaceRules& race, std::string_view notes = "") {
