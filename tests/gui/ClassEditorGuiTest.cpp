@@ -72,7 +72,8 @@ class ClassEditorGui : public gui::ProgramTest {
   void Choose(gui::Script& script, const tk::Dialog& d, int id, int index) {
     script.Do([&, id, index] { gui::ChooseInList(In(d, id), index); })
         .WaitFor("item " + std::to_string(index) + " of list " + std::to_string(id),
-                 [&, id, index] { return d.ListSelection(id) == index; });
+                 [&, id, index] { return d.ListSelection(id) == index; })
+        .WaitFor("the list closed", [&, id] { return !gui::IsListOpen(In(d, id)); });
   }
 
   void Tick(gui::Script& script, int id) {
@@ -82,7 +83,7 @@ class ClassEditorGui : public gui::ProgramTest {
   }
 
   // "Nástroje" > "Editor" > "Povolaní...": the title clicked, the submenu opened by the keys,
-  // the entry clicked.
+  // the entry pointed at and taken.
   void OpenEditorFromTheMenu(gui::Script& script) {
     script
         .Do([&] {
@@ -90,30 +91,19 @@ class ClassEditorGui : public gui::ProgramTest {
           ASSERT_TRUE(title.has_value());
           gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
         })
-        .Pause(500)
+        .WaitUntilMenuOpen(dialog, 1)
         .Do([] {
           gui::PressKey(WXK_DOWN);
           gui::PressKey(WXK_RIGHT);
         })
-        .WaitFor(
-            "the entry \"Povolaní...\"",
-            [&] { return backend.MenuEntryOnScreen(dialog, ids::cmd::ClassEditor).has_value(); })
-        .Pause(300)
-        .Do([&] {
-          auto entry = backend.MenuEntryOnScreen(dialog, ids::cmd::ClassEditor);
-          ASSERT_TRUE(entry.has_value());
-          gui::ClickAt(entry->x + entry->width / 2, entry->y + entry->height / 2);
-        })
-        .WaitFor("the class editor", [&] { return Shown(editor()); })
-        .Pause(800);
+        .ChooseMenuEntry(dialog, ids::cmd::ClassEditor, "the entry \"Povolaní...\"")
+        .WaitUntilShown(editor());
   }
 
   // Types a full path into the file dialog on screen and takes it with Enter.
   void ChooseFile(gui::Script& script, const std::string& path) {
-    script.WaitFor("the file dialog", [&] { return backend.IsFileDialogOpen(); })
-        .Pause(800)
-        .Do([path] { gui::TypeText(path); })
-        .Pause(400)
+    script.WaitUntilFileDialogReady()
+        .TypeIntoFileDialog(path)
         .Do([] { gui::PressKey(WXK_RETURN); })
         .WaitFor("the file dialog to close", [&] { return !backend.IsFileDialogOpen(); });
   }
@@ -129,19 +119,21 @@ class ClassEditorGui : public gui::ProgramTest {
     const auto showing = [this, caption] {
       return magic().IsOpen() && magic().Caption() == caption && Shown(magic());
     };
-    script.WaitFor("the magic-energy dialog \"" + caption + "\"", showing).Pause(100).Do([=, this] {
-      EXPECT_EQ(FromWx(backend.WindowOf(magic())->GetTitle()), caption);
-      if (count == 0) {
-        backend.SaveScreenshot(magic(), gui::ArtifactPath("magic-energy-dialog.png"));
-        gui::ExpectLaidOutAsTemplate(backend, magic());
-      }
-      for (int level = 1; level <= 6; ++level) {
-        EXPECT_EQ(In(magic(), g::ValueEdit(level))->IsEnabled(), s == 0 || level > 5) << level;
-      }
-      if (count == kMagicRows) {
-        backend.SaveScreenshot(magic(), gui::ArtifactPath("magic-energy-dialog-locked.png"));
-      }
-    });
+    script.WaitFor("the magic-energy dialog \"" + caption + "\"", showing)
+        .WaitUntilShown(magic())
+        .Do([=, this] {
+          EXPECT_EQ(FromWx(backend.WindowOf(magic())->GetTitle()), caption);
+          if (count == 0) {
+            backend.SaveScreenshot(magic(), gui::ArtifactPath("magic-energy-dialog.png"));
+            gui::ExpectLaidOutAsTemplate(backend, magic());
+          }
+          for (int level = 1; level <= 6; ++level) {
+            EXPECT_EQ(In(magic(), g::ValueEdit(level))->IsEnabled(), s == 0 || level > 5) << level;
+          }
+          if (count == kMagicRows) {
+            backend.SaveScreenshot(magic(), gui::ArtifactPath("magic-energy-dialog-locked.png"));
+          }
+        });
     std::vector<std::pair<int, std::string>> typed;
     for (int level = count == 0 ? 30 : 36; level <= kMaxLevel; ++level) {
       typed.emplace_back(g::ValueEdit(level), std::to_string(TypedValue(s, row, level)));
@@ -161,7 +153,7 @@ TEST_F(ClassEditorGui, ComposedSavedLoadedAndAHeroGeneratedWithItsMagicEnergy) {
   const fs::path file = folder / "Mnich.class";
 
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); }).Pause(300);
+  script.WaitUntilShown(dialog);
   OpenEditorFromTheMenu(script);
   script.Do([&] {
     EXPECT_EQ(FromWx(backend.WindowOf(editor())->GetTitle()), "Vytvaranie Povolania");
@@ -190,7 +182,7 @@ TEST_F(ClassEditorGui, ComposedSavedLoadedAndAHeroGeneratedWithItsMagicEnergy) {
     Choose(script, editor(), e::RowMaxLists[row], kBounds[row].second - 1);
     Choose(script, editor(), e::RowMinLists[row], kBounds[row].first - 1);
   }
-  script.Pause(300).Do([&] {
+  script.WaitUntilShown(editor()).Do([&] {
     backend.SaveScreenshot(editor(), gui::ArtifactPath("class-editor-filled.png"));
     gui::ClickWindow(In(editor(), e::GenerateButton));
   });
@@ -207,7 +199,7 @@ TEST_F(ClassEditorGui, ComposedSavedLoadedAndAHeroGeneratedWithItsMagicEnergy) {
   ChooseFile(script, (folder / "Mnich").string());
   script.WaitFor("the editor to close", [&] { return !editor().IsOpen(); })
       .WaitFor("the class file", [&] { return fs::exists(file); })
-      .Pause(300);
+      .WaitUntilShown(dialog);
 
   // The class from its file in the main window, and a hero of it.
   script.Do([&] { gui::ChooseInList(Widget(m::ClassList), kCustomClassSlot); });
@@ -215,10 +207,10 @@ TEST_F(ClassEditorGui, ComposedSavedLoadedAndAHeroGeneratedWithItsMagicEnergy) {
   script
       .WaitFor("the class loaded",
                [&] { return dialog.ListItemText(m::ClassList, kCustomClassSlot) == "Mnich ..."; })
-      .Pause(300)
+      .WaitUntilIdle()
       .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
       .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; })
-      .Pause(300)
+      .WaitUntilShown(dialog)
       .Do([&] {
         EXPECT_EQ(state.hero.className, "Mnich");
         for (int row = 0; row < kMagicRows; ++row) {

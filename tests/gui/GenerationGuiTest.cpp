@@ -36,10 +36,10 @@ class GenerationGui : public gui::ProgramTest {
 
 TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); })
-      .Pause(300)
+  script.WaitUntilShown(dialog)
       .Do([&] { gui::ChooseInList(Widget(m::ClassList), Warrior); })
       .WaitFor("Válečník chosen", [&] { return dialog.ListSelection(m::ClassList) == Warrior; })
+      .WaitFor("the list closed", [&] { return !gui::IsListOpen(Widget(m::ClassList)); })
       .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
       .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; })
       .Do([&] {
@@ -55,8 +55,7 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
                      [&, level] { return state.hero.level == level; });
     }
   }
-  script.WaitFor("the specialization dialog", [&] { return Shown(dialog.specializationDialog); })
-      .Pause(300)
+  script.WaitUntilShown(dialog.specializationDialog)
       .Do([&] {
         auto* list = static_cast<wxChoice*>(
             backend.ControlWindow(dialog.specializationDialog, ids::specialization::ChoiceList));
@@ -76,7 +75,7 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
       .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::IDOK)); })
       .WaitFor("level 6",
                [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
-      .Pause(800)
+      .WaitUntilShown(dialog)
       .Do([&] {
         EXPECT_EQ(state.hero.specialization, "Šermiar");
         std::string sheet = SheetInWidget();
@@ -103,13 +102,12 @@ TEST_F(GenerationGui, EntryDialogsOpenFromTheirRadiosAndCancelChangesNothing) {
        "attribute-entry-dialog.png"},
   };
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); }).Pause(300);
+  script.WaitUntilShown(dialog);
   for (const Case& c : cases) {
     script.Do([&, c] { gui::ClickWindow(Widget(c.radio)); })
         .WaitFor("the radio to be chosen", [&, c] { return dialog.IsChecked(c.radio); })
         .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
-        .WaitFor("the entry dialog", [&, c] { return Shown(*c.entry); })
-        .Pause(800)
+        .WaitUntilShown(*c.entry)
         .Do([&, c] {
           backend.SaveScreenshot(*c.entry, gui::ArtifactPath(c.screenshot));
           gui::ExpectLaidOutAsTemplate(backend, *c.entry);
@@ -132,18 +130,15 @@ TEST_F(GenerationGui, RaceFileLoadsThroughTheOpenDialog) {
     quelmar::fixtures::WriteBytes(path, std::get<std::string>(bytes));
   }
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); })
-      .Pause(300)
+  script.WaitUntilShown(dialog)
       .Do([&] { gui::ChooseInList(Widget(m::RaceList), kCustomRaceSlot); })
-      .WaitFor("the open dialog", [&] { return backend.IsFileDialogOpen(); })
-      .Pause(800)
-      .Do([&] { gui::TypeText(path); })
-      .Pause(400)
+      .WaitUntilFileDialogReady()
+      .TypeIntoFileDialog(path)
       .Do([] { gui::PressKey(WXK_RETURN); })
       .WaitFor("the open dialog to close", [&] { return !backend.IsFileDialogOpen(); })
       .WaitFor("the race loaded",
                [&] { return dialog.ListItemText(m::RaceList, kCustomRaceSlot) == "Lesný elf ..."; })
-      .Pause(200)
+      .WaitUntilIdle()
       .Do([&] {
         auto* list = static_cast<wxChoice*>(Widget(m::RaceList));
         EXPECT_EQ(FromWx(list->GetString(kCustomRaceSlot)), "Lesný elf ...");

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
 namespace gui {
 namespace {
 constexpr auto kStepTimeout = std::chrono::seconds(15);
-}
+bool gWaitingInsideAStep = false;
+}  // namespace
 
 Script::Script(TestBackend& backend) : backend_(backend) {}
 
@@ -30,12 +32,86 @@ Script& Script::WaitFor(std::string what, std::function<bool()> condition) {
   return *this;
 }
 
-Script& Script::Pause(int milliseconds) {
-  auto until = std::make_shared<std::chrono::steady_clock::time_point>();
-  Do([until, milliseconds] {
-    *until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+Script& Script::WaitUntilIdle() {
+  auto done = std::make_shared<bool>(false);
+  Do([done] {
+    *done = false;
+    wxTheApp->CallAfter([done] { *done = true; });
   });
-  return WaitFor("a pause", [until] { return std::chrono::steady_clock::now() >= *until; });
+  return WaitFor("the events queued so far", [done] { return *done; });
+}
+
+Script& Script::WaitUntilDrawn(std::string what, std::function<wxWindow*()> window) {
+  auto counter = std::make_shared<std::unique_ptr<DrawCounter>>();
+  WaitFor(what + " on screen and drawn", [window = std::move(window), counter] {
+    wxWindow* shown = window();
+    if (!shown || !IsOnScreen(shown)) {
+      counter->reset();
+      return false;
+    }
+    if (!*counter || (*counter)->window() != shown) {
+      *counter = std::make_unique<DrawCounter>(shown);
+      return false;
+    }
+    if ((*counter)->draws() == 0) return false;
+    counter->reset();
+    return true;
+  });
+  return WaitUntilIdle();
+}
+
+Script& Script::WaitUntilShown(const tk::Dialog& dialog) {
+  return WaitUntilDrawn("the window of dialog " + std::to_string(dialog.Template().id),
+                        [this, &dialog]() -> wxWindow* { return backend_.WindowOf(dialog); });
+}
+
+Script& Script::WaitUntilFileDialogReady() {
+  WaitUntilDrawn("the file dialog", [this] { return backend_.FileDialogWindow(); });
+  return WaitFor("the file dialog to have the keyboard",
+                 [this] { return HasKeyboard(backend_.FileDialogWindow()); });
+}
+
+Script& Script::WaitUntilMessageBoxReady() {
+  WaitUntilDrawn("the message box", [this] { return backend_.MessageBoxWindow(); });
+  return WaitFor("the message box to have the keyboard",
+                 [this] { return HasKeyboard(backend_.MessageBoxWindow()); });
+}
+
+Script& Script::TypeIntoFileDialog(std::string path) {
+  Do([path] { TypeText(path); });
+  WaitFor("the file dialog to show " + path,
+          [this, path] { return backend_.FileDialogTypedText().rfind(path, 0) == 0; });
+  return WaitUntilIdle();
+}
+
+Script& Script::WaitUntilMenuOpen(const tk::Dialog& dialog, int position) {
+  WaitFor("menu " + std::to_string(position) + " open",
+          [this, &dialog, position] { return backend_.IsMenuOpen(dialog, position); });
+  return WaitUntilIdle();
+}
+
+Script& Script::ChooseMenuEntry(const tk::Dialog& dialog, int command, std::string what) {
+  auto at = std::make_shared<tk::Rect>();
+  return WaitFor(what + " on screen",
+                 [this, &dialog, command, at] {
+                   auto entry = backend_.MenuEntryOnScreen(dialog, command);
+                   if (entry) *at = *entry;
+                   return entry.has_value();
+                 })
+      .Do([at] { MoveMouseTo(at->x + at->width / 2, at->y + at->height / 2); })
+      .WaitFor(
+          what + " highlighted",
+          [this, &dialog, command] { return backend_.IsMenuEntryHighlighted(dialog, command); })
+      .Do([] { PressKey(WXK_RETURN); });
+}
+
+Script& Script::ClickMessageBoxButton(Answer answer) {
+  WaitUntilMessageBoxReady();
+  return Do([this, answer] {
+    auto button = ButtonOnScreen(backend_.MessageBoxWindow(), answer);
+    ASSERT_TRUE(button.has_value()) << "the message box has no such button";
+    ClickAt(button->x + button->width / 2, button->y + button->height / 2);
+  });
 }
 
 void Script::Arm() {
@@ -47,9 +123,18 @@ void Script::Arm() {
 }
 
 void Script::Tick() {
+  // An action may open a modal dialog whose loop keeps ticking; one that only waits for the
+  // platform (ChooseInList) must not see the next steps run inside it.
+  if (gWaitingInsideAStep) return;
   if (aborted_) {
     // Close whatever is still open, innermost first, until the test's DoModal returns.
-    if (tk::Dialog* top = backend_.TopDialog()) top->EndDialog(tk::IDCANCEL);
+    if (wxWindow* box = backend_.MessageBoxWindow()) {
+      Dismiss(box);
+    } else if (wxWindow* file = backend_.FileDialogWindow()) {
+      Dismiss(file);
+    } else if (tk::Dialog* top = backend_.TopDialog()) {
+      top->EndDialog(tk::IDCANCEL);
+    }
     return;
   }
   if (finished()) {
@@ -89,6 +174,16 @@ void ClickAt(int x, int y) {
   input.MouseClick();
 }
 
+void MoveMouseTo(int x, int y) {
+  wxUIActionSimulator().MouseMove(x, y);
+}
+
+void PointAt(wxWindow* window) {
+  ASSERT_NE(window, nullptr);
+  wxRect rect = window->GetScreenRect();
+  MoveMouseTo(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
 void PressKey(int wxKeyCode) {
   wxUIActionSimulator input;
   input.Char(wxKeyCode);
@@ -114,8 +209,16 @@ void ChooseInList(wxWindow* list, int index) {
   ASSERT_NE(choice, nullptr);
   int current = std::max(choice->GetSelection(), 0);
   ClickWindow(choice);
-  wxMilliSleep(300);
-  wxYield();
+  // The keys go to the popup, so it must be up first. The script's steps wait meanwhile.
+  const auto deadline = std::chrono::steady_clock::now() + kStepTimeout;
+  gWaitingInsideAStep = true;
+  while (!IsListOpen(choice) && std::chrono::steady_clock::now() < deadline) {
+    wxTheApp->Yield(true);
+    wxMilliSleep(5);
+  }
+  wxTheApp->Yield(true);
+  gWaitingInsideAStep = false;
+  ASSERT_TRUE(IsListOpen(choice)) << "the list did not open";
   for (int i = current; i < index; ++i) PressKey(WXK_DOWN);
   for (int i = current; i > index; --i) PressKey(WXK_UP);
   PressKey(WXK_RETURN);

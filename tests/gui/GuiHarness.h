@@ -30,9 +30,28 @@ class Script {
   // Does something once.
   Script& Do(std::function<void()> action);
   // Waits until the condition holds; the test fails when it does not within the timeout.
+  // There is no fixed pause: every step waits for something a person would see happen.
   Script& WaitFor(std::string what, std::function<bool()> condition);
-  // Lets the program settle (redraws, pending events) for a moment.
-  Script& Pause(int milliseconds);
+
+  // Waits until the events queued so far (posted calls, redraws, idle work) have run.
+  Script& WaitUntilIdle();
+  // Waits until `window()` is on screen and has drawn itself, and what that queued has run:
+  // the moment a person would look at it.
+  Script& WaitUntilDrawn(std::string what, std::function<wxWindow*()> window);
+  // The window of a dialog (the main window too) open, drawn and settled.
+  Script& WaitUntilShown(const tk::Dialog& dialog);
+  // The file dialog or message box drawn and holding the keyboard, ready for keys and clicks.
+  Script& WaitUntilFileDialogReady();
+  Script& WaitUntilMessageBoxReady();
+  // Types a path into the file dialog and waits until its field shows it.
+  Script& TypeIntoFileDialog(std::string path);
+  // Waits until the popup of the menu bar title at `position` is open.
+  Script& WaitUntilMenuOpen(const tk::Dialog& dialog, int position);
+  // Points at a menu entry of an open popup and, once it is highlighted, takes it with Enter
+  // (GTK ignores a click that comes within half a second of its menu opening).
+  Script& ChooseMenuEntry(const tk::Dialog& dialog, int command, std::string what);
+  // Clicks a button of the message box on screen once it is ready.
+  Script& ClickMessageBoxButton(Answer answer);
 
   // Starts the steps; call before the program's DoModal. They run in its event loops.
   void Arm();
@@ -58,6 +77,9 @@ class Script {
 // Real input at a widget or a screen point.
 void ClickWindow(wxWindow* window);
 void ClickAt(int x, int y);
+void MoveMouseTo(int x, int y);
+// Points at a widget, as a person does before pressing keys in its window.
+void PointAt(wxWindow* window);
 void PressKey(int wxKeyCode);
 void TypeText(const std::string& asciiText);
 
@@ -68,7 +90,8 @@ std::string ArtifactPath(const std::string& name);
 
 namespace gui {
 // Picks an item of a drop-down list as a person does with the mouse and keys: opens the list
-// with a click, walks to the item with the arrow keys and takes it with Enter.
+// with a click, waits for its popup, walks to the item with the arrow keys and takes it with
+// Enter. Wait for the selection (and, before the next click, for IsListOpen to be false).
 void ChooseInList(wxWindow* list, int index);
 }  // namespace gui
 

@@ -44,38 +44,27 @@ class HeroFileGui : public gui::ProgramTest {
           ASSERT_TRUE(title.has_value());
           gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
         })
-        .Pause(500);
+        .WaitUntilMenuOpen(dialog, 0);
   }
 
   // Clicks an entry of an open menu once it is on screen.
   void ClickEntry(gui::Script& script, int command, const std::string& what) {
-    script
-        .WaitFor("the entry " + what,
-                 [&, command] { return backend.MenuEntryOnScreen(dialog, command).has_value(); })
-        .Pause(200)
-        .Do([&, command] {
-          auto entry = backend.MenuEntryOnScreen(dialog, command);
-          ASSERT_TRUE(entry.has_value());
-          gui::ClickAt(entry->x + entry->width / 2, entry->y + entry->height / 2);
-        });
+    script.ChooseMenuEntry(dialog, command, "the entry " + what);
   }
 
   // Types a full path into the file dialog on screen and takes it with Enter. The save dialog
   // shows the proposed name with the extension and selects the part before it, so a person
   // types the name without extension over it.
   void ChooseFile(gui::Script& script, const std::string& path) {
-    script.WaitFor("the file dialog", [&] { return backend.IsFileDialogOpen(); })
-        .Pause(800)
-        .Do([path] { gui::TypeText(path); })
-        .Pause(400)
+    script.WaitUntilFileDialogReady()
+        .TypeIntoFileDialog(path)
         .Do([] { gui::PressKey(WXK_RETURN); })
         .WaitFor("the file dialog to close", [&] { return !backend.IsFileDialogOpen(); });
   }
 
   // Answers the question before the hero is replaced with its default button, "Áno".
   void AnswerYes(gui::Script& script) {
-    script.WaitFor("the question", [&] { return MessageBoxShown(); })
-        .Pause(500)
+    script.WaitUntilMessageBoxReady()
         .Do([] { gui::PressKey(WXK_RETURN); })
         .WaitFor("the question to close", [&] { return !MessageBoxShown(); });
   }
@@ -89,10 +78,10 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
   std::string savedSheet;
 
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); })
-      .Pause(300)
+  script.WaitUntilShown(dialog)
       .Do([&] { gui::ChooseInList(Widget(m::ClassList), Ranger); })
       .WaitFor("Hraničiar chosen", [&] { return dialog.ListSelection(m::ClassList) == Ranger; })
+      .WaitFor("the list closed", [&] { return !gui::IsListOpen(Widget(m::ClassList)); })
       .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
       .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; });
   for (int level = 2; level <= 6; ++level) {
@@ -102,8 +91,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
                      [&, level] { return state.hero.level == level; });
     }
   }
-  script.WaitFor("the specialization dialog", [&] { return Shown(dialog.specializationDialog); })
-      .Pause(300)
+  script.WaitUntilShown(dialog.specializationDialog)
       .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::IDOK)); })
       .WaitFor("level 6",
                [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
@@ -121,6 +109,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
   // Another hero, of another class, after the question.
   script.Do([&] { gui::ChooseInList(Widget(m::ClassList), Warrior); })
       .WaitFor("Válečník chosen", [&] { return dialog.ListSelection(m::ClassList) == Warrior; })
+      .WaitFor("the list closed", [&] { return !gui::IsListOpen(Widget(m::ClassList)); })
       .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); });
   AnswerYes(script);
   script.WaitFor("a new level-1 Válečník",
@@ -131,15 +120,17 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
   ClickEntry(script, ids::cmd::OpenHero, "\"Otvoriť...\"");
   AnswerYes(script);
   ChooseFile(script, heroPath);
-  script.WaitFor("the saved hero", [&] { return state.hero.level == 6; }).Pause(800).Do([&] {
-    EXPECT_EQ(state.hero, saved);
-    EXPECT_EQ(SheetInWidget(), WithoutCarriageReturns(savedSheet));
-    EXPECT_EQ(FromWx(static_cast<wxTextCtrl*>(Widget(m::NameEdit))->GetValue()), saved.name);
-    EXPECT_EQ(static_cast<wxChoice*>(Widget(m::ClassList))->GetSelection(), Ranger);
-    EXPECT_TRUE(Widget(m::RaiseLevelButton)->IsEnabled());
-    EXPECT_TRUE(Widget(m::LowerLevelButton)->IsEnabled());
-    backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-hero-opened.png"));
-  });
+  script.WaitFor("the saved hero", [&] { return state.hero.level == 6; })
+      .WaitUntilShown(dialog)
+      .Do([&] {
+        EXPECT_EQ(state.hero, saved);
+        EXPECT_EQ(SheetInWidget(), WithoutCarriageReturns(savedSheet));
+        EXPECT_EQ(FromWx(static_cast<wxTextCtrl*>(Widget(m::NameEdit))->GetValue()), saved.name);
+        EXPECT_EQ(static_cast<wxChoice*>(Widget(m::ClassList))->GetSelection(), Ranger);
+        EXPECT_TRUE(Widget(m::RaiseLevelButton)->IsEnabled());
+        EXPECT_TRUE(Widget(m::LowerLevelButton)->IsEnabled());
+        backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-hero-opened.png"));
+      });
 
   // "Export" > "Do TXT...": the submenu opened with the keys, its entry clicked.
   OpenFileMenu(script);
@@ -150,7 +141,6 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
   ClickEntry(script, ids::cmd::ExportTxt, "\"Do TXT...\"");
   ChooseFile(script, (folder / "hrdina").string());
   script.WaitFor("the text file", [&] { return fs::exists(textPath); })
-      .Pause(300)
       .Do([&] {
         EXPECT_EQ(std::optional<std::string>(quelmar::fixtures::ReadBytes(textPath)),
                   Utf8ToCp1250(savedSheet));

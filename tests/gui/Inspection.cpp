@@ -1,8 +1,11 @@
 #include "Inspection.h"
 
 #include <gtk/gtk.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+
+#include <algorithm>
 
 #include "toolkit/wx/DialogWindow.h"
 
@@ -28,6 +31,55 @@ std::optional<tk::Rect> ScreenRectOf(GtkWidget* widget) {
   }
   return tk::Rect{originX + allocation.x, originY + allocation.y, allocation.width,
                   allocation.height};
+}
+
+GtkWidget* HandleOf(wxWindow* window) {
+  return window ? window->GetHandle() : nullptr;
+}
+
+GtkWidget* MenuTitle(wxWindow* window, int position) {
+  auto* frame = dynamic_cast<wxFrame*>(window);
+  if (!frame || !frame->GetMenuBar()) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(frame->GetMenuBar()->GetHandle()));
+  auto* item = static_cast<GtkWidget*>(g_list_nth_data(children, position));
+  g_list_free(children);
+  return item;
+}
+
+// The file chooser of the file dialog on screen, or null.
+GtkFileChooser* Chooser(wxWindow* fileDialog) {
+  GtkWidget* widget = HandleOf(fileDialog);
+  return widget && GTK_IS_FILE_CHOOSER(widget) ? GTK_FILE_CHOOSER(widget) : nullptr;
+}
+
+std::string Owned(gchar* text) {
+  std::string result = text ? text : "";
+  g_free(text);
+  return result;
+}
+
+GtkWidget* Button(wxWindow* commonDialog, Answer answer) {
+  GtkWidget* widget = HandleOf(commonDialog);
+  if (!widget || !GTK_IS_DIALOG(widget)) return nullptr;
+  int response = GTK_RESPONSE_OK;
+  switch (answer) {
+    case Answer::Ok:
+      response = GTK_RESPONSE_OK;
+      break;
+    case Answer::Yes:
+      response = GTK_RESPONSE_YES;
+      break;
+    case Answer::No:
+      response = GTK_RESPONSE_NO;
+      break;
+    case Answer::Cancel:
+      response = GTK_RESPONSE_CANCEL;
+      break;
+    case Answer::Accept:
+      response = GTK_RESPONSE_ACCEPT;
+      break;
+  }
+  return gtk_dialog_get_widget_for_response(GTK_DIALOG(widget), response);
 }
 
 }  // namespace
@@ -66,13 +118,129 @@ tk::Dialog* TestBackend::TopDialog() const {
 
 std::optional<tk::Rect> TestBackend::MenuTitleOnScreen(const tk::Dialog& dialog,
                                                        int position) const {
+  return ScreenRectOf(MenuTitle(WindowOf(dialog), position));
+}
+
+bool TestBackend::IsMenuOpen(const tk::Dialog& dialog, int position) const {
+  GtkWidget* title = MenuTitle(WindowOf(dialog), position);
+  GtkWidget* popup = title ? gtk_menu_item_get_submenu(GTK_MENU_ITEM(title)) : nullptr;
+  if (!popup || !gtk_widget_get_mapped(popup)) return false;
+  GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(popup));
+  return window && gdk_window_is_viewable(window);
+}
+
+bool TestBackend::IsMenuEntryHighlighted(const tk::Dialog& dialog, int command) const {
   auto* frame = dynamic_cast<wxFrame*>(WindowOf(dialog));
-  if (!frame || !frame->GetMenuBar()) return std::nullopt;
-  GtkWidget* bar = frame->GetMenuBar()->GetHandle();
-  GList* children = gtk_container_get_children(GTK_CONTAINER(bar));
-  GtkWidget* item = static_cast<GtkWidget*>(g_list_nth_data(children, position));
-  g_list_free(children);
-  return ScreenRectOf(item);
+  int wxId = MenuItemId(dialog, command);
+  if (!frame || !frame->GetMenuBar() || wxId == wxID_NONE) return false;
+  wxMenuItem* entry = frame->GetMenuBar()->FindItem(wxId);
+  GtkWidget* item = entry ? entry->GetMenuItem() : nullptr;
+  GtkWidget* shell = item ? gtk_widget_get_parent(item) : nullptr;
+  return shell && GTK_IS_MENU_SHELL(shell) && gtk_widget_get_mapped(item) &&
+         gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(shell)) == item;
+}
+
+wxWindow* TestBackend::FileDialogWindow() const {
+  return OnScreen().fileDialog;
+}
+
+wxWindow* TestBackend::MessageBoxWindow() const {
+  return OnScreen().messageBox;
+}
+
+std::string TestBackend::FileDialogFolder() const {
+  GtkFileChooser* chooser = Chooser(FileDialogWindow());
+  return chooser ? Owned(gtk_file_chooser_get_current_folder(chooser)) : "";
+}
+
+std::string TestBackend::FileDialogName() const {
+  GtkFileChooser* chooser = Chooser(FileDialogWindow());
+  return chooser ? Owned(gtk_file_chooser_get_current_name(chooser)) : "";
+}
+
+std::string TestBackend::FileDialogTypedText() const {
+  GtkWidget* widget = HandleOf(FileDialogWindow());
+  GtkWidget* focus = widget ? gtk_window_get_focus(GTK_WINDOW(widget)) : nullptr;
+  return focus && GTK_IS_ENTRY(focus) ? gtk_entry_get_text(GTK_ENTRY(focus)) : "";
+}
+
+std::optional<std::string> ButtonLabel(wxWindow* commonDialog, Answer answer) {
+  GtkWidget* button = Button(commonDialog, answer);
+  if (!button || !GTK_IS_BUTTON(button)) return std::nullopt;
+  const gchar* label = gtk_button_get_label(GTK_BUTTON(button));
+  std::string text = label ? label : "";
+  if (gtk_button_get_use_underline(GTK_BUTTON(button))) std::erase(text, '_');
+  return text;
+}
+
+std::optional<tk::Rect> ButtonOnScreen(wxWindow* commonDialog, Answer answer) {
+  return ScreenRectOf(Button(commonDialog, answer));
+}
+
+void Dismiss(wxWindow* commonDialog) {
+  GtkWidget* widget = HandleOf(commonDialog);
+  if (widget && GTK_IS_DIALOG(widget)) {
+    gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_DELETE_EVENT);
+  }
+}
+
+bool IsOnScreen(wxWindow* window) {
+  GtkWidget* widget = HandleOf(window);
+  if (!widget || !gtk_widget_get_mapped(widget)) return false;
+  GdkWindow* gdk = gtk_widget_get_window(widget);
+  return gdk && gdk_window_is_viewable(gdk);
+}
+
+bool HasKeyboard(wxWindow* window) {
+  GtkWidget* widget = HandleOf(window);
+  if (!widget || !GTK_IS_WINDOW(widget)) return false;
+  // Without a window manager the focus may stay with the parent; GTK then gives the keys to
+  // the modal window that holds the grab.
+  GtkWindow* top = GTK_WINDOW(widget);
+  return gtk_window_is_active(top) ||
+         gtk_window_group_get_current_grab(gtk_window_get_group(top)) == widget;
+}
+
+bool IsUnderPointer(wxWindow* window) {
+  GtkWidget* widget = HandleOf(window);
+  GdkWindow* gdk = widget ? gtk_widget_get_window(widget) : nullptr;
+  if (!gdk) return false;
+  // Asks the display where the pointer is now: that decides where keys go.
+  GdkDevice* pointer =
+      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(gdk)));
+  int x = 0;
+  int y = 0;
+  gdk_window_get_device_position(gdk, pointer, &x, &y, nullptr);
+  GtkAllocation area;
+  gtk_widget_get_allocation(widget, &area);
+  if (gtk_widget_get_has_window(widget)) area.x = area.y = 0;
+  return x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+}
+
+bool IsListOpen(wxWindow* list) {
+  GtkWidget* widget = HandleOf(list);
+  if (!widget || !GTK_IS_COMBO_BOX(widget)) return false;
+  gboolean shown = FALSE;
+  g_object_get(widget, "popup-shown", &shown, nullptr);
+  return shown;
+}
+
+DrawCounter::DrawCounter(wxWindow* window) : window_(window), widget_(HandleOf(window)) {
+  if (!widget_) return;
+  g_object_add_weak_pointer(G_OBJECT(widget_), &widget_);
+  handler_ = g_signal_connect_after(widget_, "draw", G_CALLBACK(&DrawCounter::OnDraw), this);
+  gtk_widget_queue_draw(static_cast<GtkWidget*>(widget_));
+}
+
+DrawCounter::~DrawCounter() {
+  if (!widget_) return;
+  g_signal_handler_disconnect(widget_, handler_);
+  g_object_remove_weak_pointer(G_OBJECT(widget_), &widget_);
+}
+
+int DrawCounter::OnDraw(void*, void*, DrawCounter* self) {
+  ++self->draws_;
+  return FALSE;
 }
 
 std::optional<tk::Rect> TestBackend::MenuEntryOnScreen(const tk::Dialog& dialog,
@@ -85,10 +253,13 @@ std::optional<tk::Rect> TestBackend::MenuEntryOnScreen(const tk::Dialog& dialog,
 }
 
 bool TestBackend::SaveScreenshot(const tk::Dialog& dialog, const std::string& path) const {
-  wxTopLevelWindow* window = WindowOf(dialog);
-  if (!window) return false;
+  return gui::SaveScreenshot(WindowOf(dialog), path);
+}
+
+bool SaveScreenshot(wxWindow* window, const std::string& path) {
+  GtkWidget* widget = HandleOf(window);
+  if (!widget) return false;
   // The window draws itself into an image, menu bar included, as it draws on screen.
-  GtkWidget* widget = window->GetHandle();
   const int width = gtk_widget_get_allocated_width(widget);
   const int height = gtk_widget_get_allocated_height(widget);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);

@@ -33,13 +33,68 @@ class TestBackend : public tk::wx::WxBackend {
   // and a menu entry by command while its popup is open. None when not on screen.
   std::optional<tk::Rect> MenuTitleOnScreen(const tk::Dialog& dialog, int position) const;
   std::optional<tk::Rect> MenuEntryOnScreen(const tk::Dialog& dialog, int command) const;
+  // Whether the popup of a menu bar title is open, and whether a menu entry is the one
+  // highlighted in it (by the pointer or the arrow keys).
+  bool IsMenuOpen(const tk::Dialog& dialog, int position) const;
+  bool IsMenuEntryHighlighted(const tk::Dialog& dialog, int command) const;
+
   // True while a file dialog is on screen.
   bool IsFileDialogOpen() const { return OnScreen().fileDialog != nullptr; }
+  // The file dialog or message box while one is up, else null.
+  wxWindow* FileDialogWindow() const;
+  wxWindow* MessageBoxWindow() const;
+  // The folder the file dialog shows and the name in its name field (a save dialog's).
+  std::string FileDialogFolder() const;
+  std::string FileDialogName() const;
+  // The text of the field that has the keyboard in the file dialog: what a person typed.
+  std::string FileDialogTypedText() const;
+
   // Writes what the window of an open dialog shows on screen to a PNG file.
   bool SaveScreenshot(const tk::Dialog& dialog, const std::string& path) const;
 
  private:
   const tk::wx::DialogWindow* Find(const tk::Dialog& dialog) const;
+};
+
+// The buttons of the file dialog and the message box, by what they answer.
+enum class Answer { Ok, Yes, No, Cancel, Accept };
+// A button's label as shown (mnemonic marks left out), and where it is; none when the dialog
+// has no such button.
+std::optional<std::string> ButtonLabel(wxWindow* commonDialog, Answer answer);
+std::optional<tk::Rect> ButtonOnScreen(wxWindow* commonDialog, Answer answer);
+// Closes the file dialog or message box on screen as its close box would.
+void Dismiss(wxWindow* commonDialog);
+
+// Writes what a top-level window shows on screen to a PNG file, as it draws itself.
+bool SaveScreenshot(wxWindow* window, const std::string& path);
+
+// A window is on screen when it and its parents are mapped and it can be seen.
+bool IsOnScreen(wxWindow* window);
+// Whether a top-level window has the keyboard: what a person types goes to it.
+bool HasKeyboard(wxWindow* window);
+// Whether the pointer is over a widget now, as the display has it. Without a window manager
+// the keys go to the window under the pointer.
+bool IsUnderPointer(wxWindow* window);
+// Whether a drop-down list has its popup open.
+bool IsListOpen(wxWindow* list);
+
+// Counts how often a top-level window draws itself while the counter lives; it asks for one
+// redraw at once, so a window that is on screen comes to one soon.
+class DrawCounter {
+ public:
+  explicit DrawCounter(wxWindow* window);
+  ~DrawCounter();
+  DrawCounter(const DrawCounter&) = delete;
+  DrawCounter& operator=(const DrawCounter&) = delete;
+  wxWindow* window() const { return window_; }
+  int draws() const { return draws_; }
+
+ private:
+  static int OnDraw(void* widget, void* cairo, DrawCounter* self);
+  wxWindow* window_;
+  void* widget_;  // the GtkWidget, nulled when GTK destroys it first
+  unsigned long handler_ = 0;
+  int draws_ = 0;
 };
 
 }  // namespace gui

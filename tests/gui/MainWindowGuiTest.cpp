@@ -30,8 +30,7 @@ class MainWindowGui : public gui::ProgramTest {
 
 TEST_F(MainWindowGui, OpensWithEveryControlInPlaceAndEscapeEndsIt) {
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); })
-      .Pause(400)
+  script.WaitUntilShown(dialog)
       .Do([&] {
         wxTopLevelWindow* frame = backend.WindowOf(dialog);
         EXPECT_EQ(FromWx(frame->GetTitle()), "Quelmar v 1.4");
@@ -40,8 +39,11 @@ TEST_F(MainWindowGui, OpensWithEveryControlInPlaceAndEscapeEndsIt) {
 
         gui::ExpectLaidOutAsTemplate(backend, dialog);
       })
-      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog, ids::main::NameEdit)); })
-      .Pause(200)
+      // Without a window manager the keys go to the window under the pointer.
+      .Do([&] { gui::ClickWindow(Widget(ids::main::NameEdit)); })
+      .WaitFor("the pointer over the name",
+               [&] { return gui::IsUnderPointer(Widget(ids::main::NameEdit)); })
+      .WaitUntilIdle()
       .Do([&] { gui::PressKey(WXK_ESCAPE); })
       .WaitFor("the main window to close", [&] { return !dialog.IsOpen(); });
   Run(script);
@@ -50,24 +52,15 @@ TEST_F(MainWindowGui, OpensWithEveryControlInPlaceAndEscapeEndsIt) {
 
 TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); })
-      .Pause(300)
+  script.WaitUntilShown(dialog)
       .Do([&] {
         auto title = backend.MenuTitleOnScreen(dialog, 2);
         ASSERT_TRUE(title.has_value());
         gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
       })
-      .Pause(500)
-      .WaitFor("the entry \"O programe...\"",
-               [&] { return backend.MenuEntryOnScreen(dialog, ids::cmd::About).has_value(); })
-      .Pause(200)
-      .Do([&] {
-        auto entry = backend.MenuEntryOnScreen(dialog, ids::cmd::About);
-        ASSERT_TRUE(entry.has_value());
-        gui::ClickAt(entry->x + entry->width / 2, entry->y + entry->height / 2);
-      })
-      .WaitFor("the About box", [&] { return Shown(dialog.aboutDialog); })
-      .Pause(800)
+      .WaitUntilMenuOpen(dialog, 2)
+      .ChooseMenuEntry(dialog, ids::cmd::About, "the entry \"O programe...\"")
+      .WaitUntilShown(dialog.aboutDialog)
       .Do([&] {
         EXPECT_EQ(FromWx(backend.WindowOf(dialog.aboutDialog)->GetTitle()), "O Programe");
         backend.SaveScreenshot(dialog.aboutDialog, gui::ArtifactPath("about-box.png"));

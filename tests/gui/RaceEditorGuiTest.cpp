@@ -48,25 +48,24 @@ class RaceEditorGui : public gui::ProgramTest {
           ASSERT_TRUE(title.has_value());
           gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
         })
-        .Pause(500)
+        .WaitUntilMenuOpen(dialog, 1)
         .Do([] {
           gui::PressKey(WXK_DOWN);
           gui::PressKey(WXK_RIGHT);
         })
-        .WaitFor(
-            "the entry \"Rás...\"",
-            [&] { return backend.MenuEntryOnScreen(dialog, ids::cmd::RaceEditor).has_value(); })
-        .Pause(200)
+        .WaitFor("the entry \"Rás...\" highlighted",
+                 [&] { return backend.IsMenuEntryHighlighted(dialog, ids::cmd::RaceEditor); })
         .Do([] { gui::PressKey(WXK_RETURN); })
-        .WaitFor("the race editor", [&] { return Shown(editor()); })
-        .Pause(800);
+        .WaitUntilShown(editor());
   }
 
   // Clicks into an edit and types `typed` over what it holds; the edit then shows `shown`.
   void TypeInto(gui::Script& script, int id, const std::string& typed, std::string shown = {}) {
     if (shown.empty()) shown = typed;
     script.Do([&, id] { gui::ClickWindow(EditorWidget(id)); })
-        .Pause(150)
+        .WaitFor("the edit to have the focus",
+                 [&, id] { return wxWindow::FindFocus() == EditorWidget(id); })
+        .WaitUntilIdle()
         .Do([&, id, typed] {
           gui::PressKey(WXK_END);
           for (size_t i = EditText(id).size(); i > 0; --i) gui::PressKey(WXK_BACK);
@@ -78,7 +77,7 @@ class RaceEditorGui : public gui::ProgramTest {
 
 TEST_F(RaceEditorGui, OpensFromTheMenuLaidOutAsItsTemplate) {
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); }).Pause(300);
+  script.WaitUntilShown(dialog);
   OpenEditor(script);
   script
       .Do([&] {
@@ -133,7 +132,7 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
   const std::string path = (folder / "Ork.race").string();
   MessageBoxWatch boxes(backend);
   gui::Script script(backend);
-  script.WaitFor("the main window", [&] { return Shown(dialog); }).Pause(300);
+  script.WaitUntilShown(dialog);
   OpenEditor(script);
   TypeInto(script, r::NameEdit, "Ork");
   const struct {
@@ -155,7 +154,8 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
     script.Do([&, c] { gui::ChooseInList(EditorWidget(c.list), c.index); })
         .WaitFor("item " + std::to_string(c.index) + " of list " + std::to_string(c.list),
                  [&, c] { return editor().ListSelection(c.list) == c.index; })
-        .Pause(100);
+        .WaitFor("the list closed", [&, c] { return !gui::IsListOpen(EditorWidget(c.list)); })
+        .WaitUntilIdle();
   }
   // The edit takes digits only; an out-of-range height is told once, when the focus leaves it.
   TypeInto(script, r::HeightMinEdit, "1x-9", "19");
@@ -165,7 +165,7 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
                  boxes.Look();
                  return backend.OnScreen().messageBox != nullptr;
                })
-      .Pause(300)
+      .WaitUntilMessageBoxReady()
       .Do([&] {
         auto* box = static_cast<wxMessageDialog*>(backend.OnScreen().messageBox);
         EXPECT_EQ(FromWx(box->GetMessage()), tk::PromptIntegerRange(20, 5000));
@@ -195,14 +195,10 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
         backend.SaveScreenshot(editor(), gui::ArtifactPath("race-editor-filled.png"));
         gui::ClickWindow(EditorWidget(r::SaveButton));
       })
-      .WaitFor("the save dialog", [&] { return backend.IsFileDialogOpen(); })
-      .Pause(800)
-      .Do([&] {
-        // The proposed "Ork.race" is there with its name selected; the whole path replaces it.
-        wxUIActionSimulator().Char('a', wxMOD_CONTROL);
-        gui::TypeText(path);
-      })
-      .Pause(400)
+      .WaitUntilFileDialogReady()
+      // The proposed "Ork.race" is there with its name selected; the whole path replaces it.
+      .Do([&] { wxUIActionSimulator().Char('a', wxMOD_CONTROL); })
+      .TypeIntoFileDialog(path)
       .Do([] { gui::PressKey(WXK_RETURN); })
       .WaitFor("the editor to close", [&] { return !editor().IsOpen(); })
       .Do([&] {
@@ -210,10 +206,8 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
         EXPECT_EQ(state.races.custom().name, "");  // the editor leaves the table alone
         gui::ChooseInList(Widget(m::RaceList), kCustomRaceSlot);
       })
-      .WaitFor("the open dialog", [&] { return backend.IsFileDialogOpen(); })
-      .Pause(800)
-      .Do([&] { gui::TypeText(path); })
-      .Pause(400)
+      .WaitUntilFileDialogReady()
+      .TypeIntoFileDialog(path)
       .Do([] { gui::PressKey(WXK_RETURN); })
       .WaitFor("the race loaded",
                [&] { return dialog.ListItemText(m::RaceList, kCustomRaceSlot) == "Ork ..."; })
