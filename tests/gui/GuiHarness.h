@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Inspection.h"
+#include "TestBackend.h"
 #include "app/MainDialog.h"
 #include "core/character/GameState.h"
 #include "toolkit/Dialog.h"

@@ -1,4 +1,4 @@
-#include "Inspection.h"
+#include "TestBackend.h"
 
 #include <gtk/gtk.h>
 #include <wx/dialog.h>
