@@ -26,6 +26,11 @@ namespace tk::wx {
 
 class MenuMirror;
 
+// Multi-line edits show LF line ends; the control model keeps CR LF.
+inline bool IsMultiLine(ControlKind kind) {
+  return kind == ControlKind::MultiLineEdit || kind == ControlKind::ReadOnlyMultiLineEdit;
+}
+
 class DialogWindow : public DialogView {
  public:
   // A dialog with a menu bar is a frame of its own; any other is modal over `parent`. `icons`
