@@ -196,9 +196,13 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
       alert.Find(RoleAndName("push button", "OK")).Press();
       const Node window = MainWindow(application);
       ASSERT_TRUE(window) << "no main window after the message";
-      const Node list = List(window, c.list);
-      ASSERT_TRUE(list) << "no list " << c.list;
-      EXPECT_TRUE(Contains(list.Children().front().ItemNames(), "<zo suboru...>"));
+      // The items a closed list does not show are filled in once the window has drawn.
+      const Node list = a11y::WaitFor([&] {
+        const Node found = List(window, c.list);
+        if (!found || found.Children().empty()) return Node();
+        return Contains(found.Children().front().ItemNames(), "<zo suboru...>") ? found : Node();
+      });
+      EXPECT_TRUE(list) << "no list " << c.list << " offering \"<zo suboru...>\"";
     } else {
       const Node window = MainWindow(application);
       ASSERT_TRUE(window) << "no main window";
