@@ -1,11 +1,14 @@
 #pragma once
 // Options of the benchmark program beside Google Benchmark's own.
 
+#include <string>
+
 namespace bench {
 
 struct BenchOptions {
   int startupRuns = 15;  // starts of each program in the start-up comparison
-  int clickRuns = 40;    // clicks in the real window
+  std::string startupProgram = QUELMAR_PROGRAM;  // or another build, to compare builds
+  int clickRuns = 40;                            // clicks in the real window
   bool haveDisplay = false;
 };
 

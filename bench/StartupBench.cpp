@@ -87,7 +87,7 @@ void StartupAgainstBare(benchmark::State& bench) {
     bench.SkipWithError("the reference window no longer has the main window's controls");
     return;
   }
-  const std::string programs[2] = {QUELMAR_PROGRAM, QUELMAR_BARE_REFERENCE};
+  const std::string programs[2] = {Options().startupProgram, QUELMAR_BARE_REFERENCE};
   Series series[2];
   std::string error;
   for (auto _ : bench) {
