@@ -4,6 +4,7 @@
 
 #include <wx/iconbndl.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/mstream.h>
 #include <wx/toplevel.h>
 
@@ -16,8 +17,9 @@
 namespace tk::wx {
 
 WxBackend::WxBackend() {
-  static const bool imageHandlers = (wxInitAllImageHandlers(), true);
-  (void)imageHandlers;
+  // The icons are PNG images; handlers of the other formats would only load their libraries.
+  static const bool pngHandler = (wxImage::AddHandler(new wxPNGHandler), true);
+  (void)pngHandler;
   previous_ = SetBackend(this);
 }
 
