@@ -6,7 +6,7 @@
 namespace bench {
 
 struct BenchOptions {
-  int startupRuns = 15;  // starts of each program in the start-up comparison
+  int startupRuns = 21;  // starts of each program in the start-up comparison
   std::string startupProgram = QUELMAR_PROGRAM;  // or another build, to compare builds
   int clickRuns = 40;                            // clicks in the real window
   bool haveDisplay = false;

@@ -73,6 +73,14 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The median of the ratios of the runs made one after the other: the load of the machine moves
+// between runs, much less between two neighbours.
+double MedianRatio(const std::vector<double>& ours, const std::vector<double>& bare) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < ours.size() && i < bare.size(); ++i) ratios.push_back(ours[i] / bare[i]);
+  return Median(ratios);
+}
+
 struct Series {
   std::vector<double> wall, cpu, peak;
   void Add(const StartupSample& s) {
@@ -109,9 +117,9 @@ void StartupAgainstBare(benchmark::State& bench) {
   const Series& ours = series[0];
   const Series& bare = series[1];
   auto& c = bench.counters;
-  c["wall_ratio"] = Median(ours.wall) / Median(bare.wall);
-  c["cpu_ratio"] = Median(ours.cpu) / Median(bare.cpu);
-  c["memory_ratio"] = Median(ours.peak) / Median(bare.peak);
+  c["wall_ratio"] = MedianRatio(ours.wall, bare.wall);
+  c["cpu_ratio"] = MedianRatio(ours.cpu, bare.cpu);
+  c["memory_ratio"] = MedianRatio(ours.peak, bare.peak);
   c["bare_wall_ms"] = Median(bare.wall);
   c["cpu_ms"] = Median(ours.cpu);
   c["bare_cpu_ms"] = Median(bare.cpu);
