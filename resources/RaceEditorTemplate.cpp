@@ -22,11 +22,8 @@ std::vector<std::string> Prefixed(const std::string& prefix, int from, int to) {
 // "-7" ... "-1", "0", "+1" ... "+7".
 std::vector<std::string> SignedNumbers(int limit) {
   std::vector<std::string> items;
-  for (int i = -limit; i <= limit; ++i) {
-    // Appended, not `"+" + ...`: GCC 12 at -O3 warns falsely about the prepending copy.
-    std::string item = i > 0 ? "+" : "";
-    items.push_back(item.append(std::to_string(i)));
-  }
+  for (int i = -limit; i <= limit; ++i)
+    items.push_back(i > 0 ? "+" + std::to_string(i) : std::to_string(i));
   return items;
 }
 

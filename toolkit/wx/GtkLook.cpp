@@ -16,7 +16,7 @@ void InstallCompactStyle() {
   static const char* css =
       "button { padding: 0px 4px; min-height: 0px; min-width: 0px; }\n"
       "combobox button, combobox box { padding-top: 0px; padding-bottom: 0px; min-height: 0px; }\n"
-      "combobox arrow { min-height: 10px; min-width: 10px; }\n"
+      "combobox arrow { min-height: 16px; min-width: 16px; }\n"
       "entry { padding-top: 0px; padding-bottom: 0px; min-height: 0px; }\n"
       "checkbutton, radiobutton { padding: 0px; margin: 0px; min-height: 0px; }\n"
       "checkbutton label, radiobutton label { padding: 0px; margin: 0px; min-height: 0px; }\n"
