@@ -60,7 +60,7 @@ TEST_F(ClassEditorTest, UlozRefusesTheDefaultsAndSavesAValidClassUnderItsName) {
               backend.AnswerMessageBox();
               d.Click(e::SaveButton);
               EXPECT_EQ(Describe(backend.messages().back()),
-                        Warning("Každé povolanie musí mať dve RôZNE základné vlastnosti"));
+                        WarningBox("Každé povolanie musí mať dve RôZNE základné vlastnosti"));
               EXPECT_TRUE(backend.fileDialogs().empty());
               TypeValidClass(d, false);
               d.Type(e::NotesEdit, "prvý\r\ndruhý");
@@ -128,7 +128,7 @@ TEST_F(ClassEditorTest, ARefusedNumberStopsEveryHandler) {
       SCOPED_TRACE(button);
       backend.AnswerMessageBox();
       d.Click(button);
-      EXPECT_EQ(Describe(backend.messages().back()), Prompt(tk::PromptInteger()));
+      EXPECT_EQ(Describe(backend.messages().back()), PromptBox(tk::PromptInteger()));
       EXPECT_EQ(d.dialog().FocusId(), e::ExperienceEdit(10));
       EXPECT_TRUE(d.IsOpen());
     }
@@ -146,7 +146,7 @@ TEST_F(ClassEditorTest, ARefusedNumberStopsEveryHandler) {
     m.Click(g::ConfirmButton);
     EXPECT_TRUE(m.IsOpen());
     EXPECT_EQ(m.dialog().FocusId(), g::ValueEdit(3));
-    EXPECT_EQ(Describe(backend.messages().back()), Prompt(tk::PromptInteger()));
+    EXPECT_EQ(Describe(backend.messages().back()), PromptBox(tk::PromptInteger()));
     m.PressEscape();
   });
   Run([&](Driver& d) {
@@ -192,7 +192,7 @@ TEST_F(ClassEditorTest, DamagedFilesAndWrongVersionsChangeNoField) {
       backend.AnswerMessageBox();
       Load(d, file);
       EXPECT_EQ(Describe(backend.messages().back()),
-                Error(c.wrongVersion ? "Nesprávna verzia povolania: Quelmar v 1.3"
+                ErrorBox(c.wrongVersion ? "Nesprávna verzia povolania: Quelmar v 1.3"
                                      : DamagedFileMessage(file.string(), "s povolaním")));
       EXPECT_EQ(Shown(d.dialog()), before);
       EXPECT_EQ(editor.fields.magicRows, fields.magicRows);
@@ -284,14 +284,14 @@ TEST_F(ClassEditorTest, TextsNoFileCanHoldAndFailedWritesAreToldAndTheEditorStay
     backend.AnswerMessageBox(tk::IDYES);  // to replace the existing file
     backend.AnswerMessageBox();
     Save(d, existing);
-    EXPECT_EQ(Describe(backend.messages().back()), Error(UnencodableTextMessage("Ωmega")));
+    EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(UnencodableTextMessage("Ωmega")));
     EXPECT_EQ(fixtures::ReadBytes(existing), "stary obsah");
 
     d.Type(e::SecondSpecializationEdit, "Mystik");
     const fs::path nowhere = folder / "niet" / "mnich.class";
     backend.AnswerMessageBox();
     Save(d, nowhere);
-    EXPECT_EQ(Describe(backend.messages().back()), Error(WriteFailedMessage(nowhere.string())));
+    EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(WriteFailedMessage(nowhere.string())));
     EXPECT_FALSE(fs::exists(nowhere));
 
     backend.CancelFileDialog();

@@ -18,6 +18,7 @@
 #include "resources/ResourceIds.h"
 #include "support/ByteHelpers.h"
 #include "support/DialogSnapshot.h"
+#include "support/EditorFixture.h"
 #include "support/MessageBoxes.h"
 #include "support/TestFiles.h"
 #include "toolkit/DataExchange.h"
@@ -34,15 +35,9 @@ using tk::headless::Script;
 
 using fixtures::Shown;
 
-inline std::string Warning(const std::string& text) {
-  return fixtures::WarningBox(text);
-}
-inline std::string Prompt(const std::string& text) {
-  return fixtures::PromptBox(text);
-}
-inline std::string Error(const std::string& text) {
-  return fixtures::ErrorBox(text);
-}
+using fixtures::ErrorBox;
+using fixtures::PromptBox;
+using fixtures::WarningBox;
 
 inline std::string FileOf(const ClassRules& rules, std::string_view notes = "") {
   ByteWriter writer;
@@ -74,19 +69,9 @@ inline MagicRow Rising(int start, int step) {
   return row;
 }
 
-class ClassEditorTest : public ::testing::Test {
+class ClassEditorTest : public fixtures::EditorTest<ClassEditorDialog, ids::kClassEditorDialog,
+                                                     e::LoadButton, e::SaveButton> {
  protected:
-  void TearDown() override { EXPECT_NO_THROW(backend.VerifyAllUsed()); }
-
-  // One opening of the editor; Escape closes it if the script left it open.
-  int Run(Script script) {
-    backend.OnDialog(ids::kClassEditorDialog, [script = std::move(script)](Driver& d) {
-      script(d);
-      if (d.IsOpen()) d.PressEscape();
-    });
-    return editor.DoModal();
-  }
-
   // The next magic-energy dialog: remembered as shown, then the enabled levels typed over with
   // `typed` and confirmed (or cancelled when `typed` is none).
   void NextRow(std::optional<MagicRow> typed) {
@@ -130,26 +115,7 @@ class ClassEditorTest : public ::testing::Test {
     }
   }
 
-  void Save(Driver& d, const fs::path& file) {
-    backend.AnswerFileDialog(file.string());
-    d.Click(e::SaveButton);
-  }
-
-  void Load(Driver& d, const fs::path& file) {
-    backend.AnswerFileDialog(file.string());
-    d.Click(e::LoadButton);
-  }
-
-  fs::path File(const std::string& name, const std::string& bytes) {
-    const fs::path path = folder / name;
-    fixtures::WriteBytes(path, bytes);
-    return path;
-  }
-
-  tk::headless::HeadlessBackend backend;
-  ClassEditorDialog editor;
   std::vector<RowShown> rowsShown;
-  fs::path folder = fixtures::FreshTestFolder();
 };
 
 // The ids "Má magenergiu" enables, and no other.

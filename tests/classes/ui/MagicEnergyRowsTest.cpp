@@ -77,7 +77,7 @@ TEST_F(MagicEnergyRowsTest, CancellingTheThirdRowKeepsTheTwoBeforeAndLeavesTheRe
 
 // The row may stay level, not fall; a locked level 5 counts like any other.
 TEST_F(MagicEnergyRowsTest, PotvrditRefusesAFallingRow) {
-  const std::string falls = Warning("Magenergia nesmie s rastúcou urovňou klesať");
+  const std::string falls = WarningBox("Magenergia nesmie s rastúcou urovňou klesať");
   const auto confirm = [&](Driver& m, int level, int value) {
     m.Type(g::ValueEdit(level), std::to_string(value));
     backend.AnswerMessageBox();

@@ -107,7 +107,7 @@ TEST_F(RaceEditorTest, TakingTheFieldsOverPromptsInOrderWithTheFocusInTheField) 
       EXPECT_TRUE(d.IsOpen());
       EXPECT_EQ(d.dialog().FocusId(), s.edit);
       ASSERT_EQ(backend.messages().size(), before + 1);
-      EXPECT_EQ(Describe(backend.messages().back()), Prompt(s.prompt));
+      EXPECT_EQ(Describe(backend.messages().back()), PromptBox(s.prompt));
       d.dialog().SetControlText(s.edit, s.good);
     }
 
@@ -116,7 +116,7 @@ TEST_F(RaceEditorTest, TakingTheFieldsOverPromptsInOrderWithTheFocusInTheField) 
     EXPECT_EQ(d.Text(r::HeightMinEdit), "");
     backend.AnswerMessageBox();
     d.Focus(r::NameEdit);
-    EXPECT_EQ(Describe(backend.messages().back()), Prompt(tk::PromptInteger()));
+    EXPECT_EQ(Describe(backend.messages().back()), PromptBox(tk::PromptInteger()));
     EXPECT_EQ(d.dialog().FocusId(), r::HeightMinEdit);
     d.dialog().SetControlText(r::HeightMinEdit, "20");
 
@@ -124,7 +124,7 @@ TEST_F(RaceEditorTest, TakingTheFieldsOverPromptsInOrderWithTheFocusInTheField) 
     backend.AnswerMessageBox();
     d.Click(r::SaveButton);
     EXPECT_EQ(Describe(backend.messages().back()),
-              Warning("Pri konštantnej sile, musí byť konštantná aj výška/váha"));
+              WarningBox("Pri konštantnej sile, musí byť konštantná aj výška/váha"));
     EXPECT_TRUE(d.IsOpen());
   });
   EXPECT_TRUE(backend.fileDialogs().empty());
@@ -137,7 +137,7 @@ TEST_F(RaceEditorTest, LeavingAnOutOfRangeEditPromptsOnce) {
     d.Type(r::HeightMinEdit, "19");
     backend.AnswerMessageBox();
     d.Focus(r::HeightMaxEdit);
-    EXPECT_EQ(Messages(), std::vector<std::string>{Prompt(tk::PromptIntegerRange(20, 5000))});
+    EXPECT_EQ(Messages(), std::vector<std::string>{PromptBox(tk::PromptIntegerRange(20, 5000))});
     EXPECT_EQ(d.dialog().FocusId(), r::HeightMinEdit);
 
     // A click elsewhere is a new leave: one more prompt, and the click does not save.

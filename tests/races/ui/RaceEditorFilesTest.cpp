@@ -66,7 +66,7 @@ TEST_F(RaceEditorTest, DamagedFilesAndWrongVersionsChangeNoField) {
       backend.AnswerMessageBox();
       Load(d, file);
       EXPECT_EQ(Describe(backend.messages().back()),
-                Error(c.wrongVersion ? "Nesprávna verzia rasy: Quelmar v 1.3"
+                ErrorBox(c.wrongVersion ? "Nesprávna verzia rasy: Quelmar v 1.3"
                                      : DamagedFileMessage(file.string(), "s rasou")));
       EXPECT_EQ(Shown(d.dialog()), before);
     }
@@ -110,7 +110,7 @@ TEST_F(RaceEditorTest, ValuesOutsideTheListsAreShownWithoutSelectionAndNeverSave
       EXPECT_EQ(d.Selection(c.list), -1);
       backend.AnswerMessageBox();
       d.Click(r::SaveButton);
-      EXPECT_EQ(Describe(backend.messages().back()), Warning(ListWithoutSelectionMessage(c.label)));
+      EXPECT_EQ(Describe(backend.messages().back()), WarningBox(ListWithoutSelectionMessage(c.label)));
       EXPECT_TRUE(d.IsOpen());
       EXPECT_FALSE(fs::exists(target));
 
@@ -134,7 +134,7 @@ TEST_F(RaceEditorTest, BrokenRulesAndFailedWritesAreToldAndTheDialogStaysOpen) {
     backend.AnswerMessageBox();
     d.Click(r::SaveButton);
     EXPECT_EQ(Describe(backend.messages().back()),
-              Warning("Presvedčenie sa udáva od najlepšieho (ZkD) po najhoršie (ZkZ)"));
+              WarningBox("Presvedčenie sa udáva od najlepšieho (ZkD) po najhoršie (ZkZ)"));
     EXPECT_TRUE(backend.fileDialogs().empty());
     d.Select(r::AlignmentLists[1], 0);
 
@@ -143,7 +143,7 @@ TEST_F(RaceEditorTest, BrokenRulesAndFailedWritesAreToldAndTheDialogStaysOpen) {
     backend.AnswerMessageBox(tk::IDYES);  // to replace the existing file
     backend.AnswerMessageBox();
     Save(d, existing);
-    EXPECT_EQ(Describe(backend.messages().back()), Error(UnencodableTextMessage("Ωmega")));
+    EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(UnencodableTextMessage("Ωmega")));
     EXPECT_EQ(fixtures::ReadBytes(existing), "stary obsah");
 
     // A folder that does not exist.
@@ -151,7 +151,7 @@ TEST_F(RaceEditorTest, BrokenRulesAndFailedWritesAreToldAndTheDialogStaysOpen) {
     const fs::path nowhere = folder / "niet" / "ork.race";
     backend.AnswerMessageBox();
     Save(d, nowhere);
-    EXPECT_EQ(Describe(backend.messages().back()), Error(WriteFailedMessage(nowhere.string())));
+    EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(WriteFailedMessage(nowhere.string())));
 
     // A cancelled save dialog: nothing at all.
     backend.CancelFileDialog();
