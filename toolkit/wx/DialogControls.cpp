@@ -1,7 +1,5 @@
 // Making the widgets of a dialog window: where each control stands in pixels, and the widget
 // of each kind of control.
-#include "toolkit/wx/DialogWindow.h"
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -15,6 +13,7 @@
 #include <algorithm>
 
 #include "toolkit/AccessibleNames.h"
+#include "toolkit/wx/DialogWindow.h"
 #include "toolkit/wx/GtkLook.h"
 #include "toolkit/wx/WxText.h"
 

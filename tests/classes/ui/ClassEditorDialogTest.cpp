@@ -193,7 +193,7 @@ TEST_F(ClassEditorTest, DamagedFilesAndWrongVersionsChangeNoField) {
       Load(d, file);
       EXPECT_EQ(Describe(backend.messages().back()),
                 ErrorBox(c.wrongVersion ? "Nesprávna verzia povolania: Quelmar v 1.3"
-                                     : DamagedFileMessage(file.string(), "s povolaním")));
+                                        : DamagedFileMessage(file.string(), "s povolaním")));
       EXPECT_EQ(Shown(d.dialog()), before);
       EXPECT_EQ(editor.fields.magicRows, fields.magicRows);
     }

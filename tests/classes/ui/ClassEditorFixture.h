@@ -70,7 +70,7 @@ inline MagicRow Rising(int start, int step) {
 }
 
 class ClassEditorTest : public fixtures::EditorTest<ClassEditorDialog, ids::kClassEditorDialog,
-                                                     e::LoadButton, e::SaveButton> {
+                                                    e::LoadButton, e::SaveButton> {
  protected:
   // The next magic-energy dialog: remembered as shown, then the enabled levels typed over with
   // `typed` and confirmed (or cancelled when `typed` is none).

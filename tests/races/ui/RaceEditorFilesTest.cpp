@@ -67,7 +67,7 @@ TEST_F(RaceEditorTest, DamagedFilesAndWrongVersionsChangeNoField) {
       Load(d, file);
       EXPECT_EQ(Describe(backend.messages().back()),
                 ErrorBox(c.wrongVersion ? "Nesprávna verzia rasy: Quelmar v 1.3"
-                                     : DamagedFileMessage(file.string(), "s rasou")));
+                                        : DamagedFileMessage(file.string(), "s rasou")));
       EXPECT_EQ(Shown(d.dialog()), before);
     }
     // Cancelling the open dialog changes nothing either.
@@ -110,7 +110,8 @@ TEST_F(RaceEditorTest, ValuesOutsideTheListsAreShownWithoutSelectionAndNeverSave
       EXPECT_EQ(d.Selection(c.list), -1);
       backend.AnswerMessageBox();
       d.Click(r::SaveButton);
-      EXPECT_EQ(Describe(backend.messages().back()), WarningBox(ListWithoutSelectionMessage(c.label)));
+      EXPECT_EQ(Describe(backend.messages().back()),
+                WarningBox(ListWithoutSelectionMessage(c.label)));
       EXPECT_TRUE(d.IsOpen());
       EXPECT_FALSE(fs::exists(target));
 

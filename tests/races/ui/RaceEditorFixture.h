@@ -44,7 +44,7 @@ inline std::string FileOf(const RaceRules& race, std::string_view notes = "") {
   return writer.bytes();
 }
 
-using RaceEditorTest = fixtures::EditorTest<RaceEditorDialog, ids::kRaceEditorDialog,
-                                             r::LoadButton, r::SaveButton>;
+using RaceEditorTest =
+    fixtures::EditorTest<RaceEditorDialog, ids::kRaceEditorDialog, r::LoadButton, r::SaveButton>;
 
 }  // namespace quelmar::editortest
