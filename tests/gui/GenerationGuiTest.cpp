@@ -21,17 +21,9 @@ using namespace quelmar;
 using tk::wx::FromWx;
 namespace m = ids::main;
 
-std::string WithoutCarriageReturns(std::string text) {
-  std::erase(text, '\r');
-  return text;
-}
-
 class GenerationGui : public gui::ProgramTest {
  protected:
   GenerationGui() : ProgramTest(5) {}
-  std::string SheetInWidget() {
-    return FromWx(static_cast<wxTextCtrl*>(Widget(m::SheetEdit))->GetValue());
-  }
 };
 
 TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
@@ -44,7 +36,7 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
       .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; })
       .Do([&] {
         EXPECT_EQ(SheetInWidget(),
-                  WithoutCarriageReturns(BuildCharacterSheet(state.hero, state.classes)));
+                  gui::AsShownInEdit(BuildCharacterSheet(state.hero, state.classes)));
         EXPECT_TRUE(Widget(m::RaiseLevelButton)->IsEnabled());
         EXPECT_FALSE(Widget(m::LowerLevelButton)->IsEnabled());
       });
@@ -81,7 +73,7 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
         std::string sheet = SheetInWidget();
         EXPECT_NE(sheet.find("Povolanie: Válečník - Šermiar\n"), std::string::npos) << sheet;
         EXPECT_NE(sheet.find("Úroveň: 6 / 7400\n"), std::string::npos) << sheet;
-        EXPECT_EQ(sheet, WithoutCarriageReturns(BuildCharacterSheet(state.hero, state.classes)));
+        EXPECT_EQ(sheet, gui::AsShownInEdit(BuildCharacterSheet(state.hero, state.classes)));
         backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-level-6.png"));
       })
       .Do([&] { dialog.UserPressEscape(); });

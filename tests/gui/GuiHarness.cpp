@@ -376,22 +376,3 @@ void ExpectNamedForScreenReaders(const TestBackend& backend, const tk::Dialog& d
 }
 
 }  // namespace gui
-
-#include "resources/Icon.h"
-#include "resources/ResourceIds.h"
-
-namespace gui {
-
-void ProgramTest::SetUp() {
-  previousDirectory_ = std::filesystem::current_path();
-  std::filesystem::current_path(QUELMAR_SOURCE_DIR);
-  backend.RegisterIcon(quelmar::ids::kIcon, quelmar::resources::IconPngs());
-}
-
-void ProgramTest::Run(Script& script) {
-  script.Arm();
-  dialog.DoModal();
-  EXPECT_TRUE(script.finished()) << "the window closed before the script was done";
-}
-
-}  // namespace gui

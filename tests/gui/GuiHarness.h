@@ -86,6 +86,8 @@ void TypeText(const std::string& asciiText);
 // The folder where the tests leave their screenshots.
 std::string ArtifactPath(const std::string& name);
 
+// A text of the program as a multi-line edit holds it: the widget keeps LF line ends only.
+std::string AsShownInEdit(std::string text);
 }  // namespace gui
 
 namespace gui {
@@ -93,6 +95,9 @@ namespace gui {
 // with a click, waits for its popup, walks to the item with the arrow keys and takes it with
 // Enter. Wait for the selection (and, before the next click, for IsListOpen to be false).
 void ChooseInList(wxWindow* list, int index);
+
+// A text of the program as a multi-line edit holds it: the widget keeps LF line ends only.
+std::string AsShownInEdit(std::string text);
 }  // namespace gui
 
 namespace gui {
@@ -104,6 +109,9 @@ void ExpectLaidOutAsTemplate(const TestBackend& backend, const tk::Dialog& dialo
 // The accessibility object of every control of an open dialog carries the name its template
 // gives or implies; those a person reaches have one, each its own within the dialog.
 void ExpectNamedForScreenReaders(const TestBackend& backend, const tk::Dialog& dialog);
+
+// A text of the program as a multi-line edit holds it: the widget keeps LF line ends only.
+std::string AsShownInEdit(std::string text);
 }  // namespace gui
 
 namespace gui {
@@ -119,6 +127,8 @@ class ProgramTest : public testing::Test {
   void Run(Script& script);
   bool Shown(const tk::Dialog& d) const { return backend.WindowOf(d) != nullptr; }
   wxWindow* Widget(int id) const { return backend.ControlWindow(dialog, id); }
+  // The text the sheet edit holds now.
+  std::string SheetInWidget() const;
 
   TestBackend backend;
   quelmar::GameState state;
@@ -127,4 +137,7 @@ class ProgramTest : public testing::Test {
  private:
   std::filesystem::path previousDirectory_;
 };
+
+// A text of the program as a multi-line edit holds it: the widget keeps LF line ends only.
+std::string AsShownInEdit(std::string text);
 }  // namespace gui

@@ -22,18 +22,10 @@ using tk::wx::FromWx;
 namespace fs = std::filesystem;
 namespace m = ids::main;
 
-std::string WithoutCarriageReturns(std::string text) {
-  std::erase(text, '\r');
-  return text;
-}
-
 class HeroFileGui : public gui::ProgramTest {
  protected:
   HeroFileGui() : ProgramTest(7) {}
 
-  std::string SheetInWidget() const {
-    return FromWx(static_cast<wxTextCtrl*>(Widget(m::SheetEdit))->GetValue());
-  }
   bool MessageBoxShown() const { return backend.OnScreen().messageBox != nullptr; }
 
   // Opens "Súbor" with a click on its title.
@@ -124,7 +116,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
       .WaitUntilShown(dialog)
       .Do([&] {
         EXPECT_EQ(state.hero, saved);
-        EXPECT_EQ(SheetInWidget(), WithoutCarriageReturns(savedSheet));
+        EXPECT_EQ(SheetInWidget(), gui::AsShownInEdit(savedSheet));
         EXPECT_EQ(FromWx(static_cast<wxTextCtrl*>(Widget(m::NameEdit))->GetValue()), saved.name);
         EXPECT_EQ(static_cast<wxChoice*>(Widget(m::ClassList))->GetSelection(), Ranger);
         EXPECT_TRUE(Widget(m::RaiseLevelButton)->IsEnabled());

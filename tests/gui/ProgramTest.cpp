@@ -1,0 +1,35 @@
+// The main window of a test, run in the real toolkit from the checkout's folder.
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "GuiHarness.h"
+#include "resources/Icon.h"
+#include "resources/ResourceIds.h"
+#include "toolkit/wx/WxText.h"
+
+namespace gui {
+
+void ProgramTest::SetUp() {
+  previousDirectory_ = std::filesystem::current_path();
+  std::filesystem::current_path(QUELMAR_SOURCE_DIR);
+  backend.RegisterIcon(quelmar::ids::kIcon, quelmar::resources::IconPngs());
+}
+
+void ProgramTest::Run(Script& script) {
+  script.Arm();
+  dialog.DoModal();
+  EXPECT_TRUE(script.finished()) << "the window closed before the script was done";
+}
+
+std::string ProgramTest::SheetInWidget() const {
+  const auto* edit = static_cast<wxTextCtrl*>(Widget(quelmar::ids::main::SheetEdit));
+  return tk::wx::FromWx(edit->GetValue());
+}
+
+std::string AsShownInEdit(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
+}  // namespace gui
