@@ -85,13 +85,7 @@ class ClassEditorGui : public gui::ProgramTest {
   // "Nástroje" > "Editor" > "Povolaní...": the title clicked, the submenu opened by the keys,
   // the entry pointed at and taken.
   void OpenEditorFromTheMenu(gui::Script& script) {
-    script
-        .Do([&] {
-          auto title = backend.MenuTitleOnScreen(dialog, 1);
-          ASSERT_TRUE(title.has_value());
-          gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
-        })
-        .WaitUntilMenuOpen(dialog, 1)
+    script.ClickMenuTitle(dialog, 1)
         .Do([] {
           gui::PressKey(WXK_DOWN);
           gui::PressKey(WXK_RIGHT);

@@ -50,12 +50,7 @@ TEST_F(FileDialogGui, NoToReplacingReturnsToTheChosenFolderAndTheFileIsWrittenTh
       .Do([&] { gui::ChooseInList(Widget(m::RaceList), Kroll); })
       .WaitFor("Kroll chosen", [&] { return dialog.ListSelection(m::RaceList) == Kroll; })
       .WaitFor("the list closed", [&] { return !gui::IsListOpen(Widget(m::RaceList)); })
-      .Do([&] {
-        auto title = backend.MenuTitleOnScreen(dialog, 1);
-        ASSERT_TRUE(title.has_value());
-        gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
-      })
-      .WaitUntilMenuOpen(dialog, 1)
+      .ClickMenuTitle(dialog, 1)
       .Do([] {
         gui::PressKey(WXK_DOWN);
         gui::PressKey(WXK_DOWN);

@@ -90,6 +90,15 @@ Script& Script::WaitUntilMenuOpen(const tk::Dialog& dialog, int position) {
   return WaitUntilIdle();
 }
 
+Script& Script::ClickMenuTitle(const tk::Dialog& dialog, int position) {
+  Do([this, &dialog, position] {
+    auto title = backend_.MenuTitleOnScreen(dialog, position);
+    ASSERT_TRUE(title.has_value()) << "menu " << position << " not on screen";
+    ClickAt(title->x + title->width / 2, title->y + title->height / 2);
+  });
+  return WaitUntilMenuOpen(dialog, position);
+}
+
 Script& Script::ChooseMenuEntry(const tk::Dialog& dialog, int command, std::string what) {
   auto at = std::make_shared<tk::Rect>();
   return WaitFor(what + " on screen",

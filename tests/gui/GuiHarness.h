@@ -47,6 +47,8 @@ class Script {
   Script& TypeIntoFileDialog(std::string path);
   // Waits until the popup of the menu bar title at `position` is open.
   Script& WaitUntilMenuOpen(const tk::Dialog& dialog, int position);
+  // Clicks the menu bar title at `position` and waits until its popup is open.
+  Script& ClickMenuTitle(const tk::Dialog& dialog, int position);
   // Points at a menu entry of an open popup and, once it is highlighted, takes it with Enter
   // (GTK ignores a click that comes within half a second of its menu opening).
   Script& ChooseMenuEntry(const tk::Dialog& dialog, int command, std::string what);

@@ -29,15 +29,7 @@ class HeroFileGui : public gui::ProgramTest {
   bool MessageBoxShown() const { return backend.OnScreen().messageBox != nullptr; }
 
   // Opens "Súbor" with a click on its title.
-  void OpenFileMenu(gui::Script& script) {
-    script
-        .Do([&] {
-          auto title = backend.MenuTitleOnScreen(dialog, 0);
-          ASSERT_TRUE(title.has_value());
-          gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
-        })
-        .WaitUntilMenuOpen(dialog, 0);
-  }
+  void OpenFileMenu(gui::Script& script) { script.ClickMenuTitle(dialog, 0); }
 
   // Clicks an entry of an open menu once it is on screen.
   void ClickEntry(gui::Script& script, int command, const std::string& what) {

@@ -53,12 +53,7 @@ TEST_F(MainWindowGui, OpensWithEveryControlInPlaceAndEscapeEndsIt) {
 TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
   gui::Script script(backend);
   script.WaitUntilShown(dialog)
-      .Do([&] {
-        auto title = backend.MenuTitleOnScreen(dialog, 2);
-        ASSERT_TRUE(title.has_value());
-        gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
-      })
-      .WaitUntilMenuOpen(dialog, 2)
+      .ClickMenuTitle(dialog, 2)
       .ChooseMenuEntry(dialog, ids::cmd::About, "the entry \"O programe...\"")
       .WaitUntilShown(dialog.aboutDialog)
       .Do([&] {

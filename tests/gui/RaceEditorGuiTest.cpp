@@ -42,13 +42,7 @@ class RaceEditorGui : public gui::ProgramTest {
 
   // "Nástroje" > "Editor" > "Rás..." with the mouse and the arrow keys.
   void OpenEditor(gui::Script& script) {
-    script
-        .Do([&] {
-          auto title = backend.MenuTitleOnScreen(dialog, 1);
-          ASSERT_TRUE(title.has_value());
-          gui::ClickAt(title->x + title->width / 2, title->y + title->height / 2);
-        })
-        .WaitUntilMenuOpen(dialog, 1)
+    script.ClickMenuTitle(dialog, 1)
         .Do([] {
           gui::PressKey(WXK_DOWN);
           gui::PressKey(WXK_RIGHT);
