@@ -3,15 +3,14 @@
 // work without a display.
 
 #include <wx/app.h>
-#include <wx/cmdline.h>
 #include <wx/filename.h>
-#include <wx/msgout.h>
 #include <wx/stdpaths.h>
 
-#include <clocale>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/GeneratorApp.h"
 #include "resources/Icon.h"
 #include "resources/ResourceIds.h"
@@ -20,10 +19,6 @@
 namespace {
 
 constexpr int kUsageError = 2;
-
-wxString Utf8(const char* text) {
-  return wxString::FromUTF8(text);
-}
 
 class QuelmarApplication : public wxApp {
  public:
@@ -49,51 +44,26 @@ class QuelmarApplication : public wxApp {
   std::string startFile_;
 };
 
-void Describe(wxCmdLineParser& parser) {
-  parser.SetLogo(Utf8("Quelmar " QUELMAR_VERSION
-                      ": vytvorí a vedie hrdinu pre hru na hrdinov DrD.\n"
-                      "SÚBOR sa otvorí po štarte: hrdina (.hero), rasa (.race) alebo povolanie "
-                      "(.class).\n"));
-  parser.AddSwitch("h", "help", Utf8("vypíše tento návod a skončí"), wxCMD_LINE_OPTION_HELP);
-  parser.AddSwitch(wxEmptyString, "version", Utf8("vypíše verziu a skončí"));
-  parser.AddParam(Utf8("SÚBOR"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
-}
-
-// wx words its headline in English; the rest of the program speaks Slovak.
-std::string Usage(wxCmdLineParser& parser) {
-  std::string usage = tk::wx::FromWx(parser.GetUsageString());
-  const std::string english = "Usage: ";
-  if (auto at = usage.find(english); at != std::string::npos) {
-    usage.replace(at, english.size(), "Použitie: ");
-  }
-  return usage;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // File names on the command line are in the user's encoding.
-  std::setlocale(LC_ALL, "");
-  wxMessageOutputStderr errors;
-  wxMessageOutput* previousOutput = wxMessageOutput::Set(&errors);
-  wxCmdLineParser parser(argc, argv);
-  Describe(parser);
-  const int parsed = parser.Parse(false);
-  wxMessageOutput::Set(previousOutput);
-  if (parsed == -1) {
-    std::fputs(Usage(parser).c_str(), stdout);
-    return 0;
+  // A file name stays the bytes it came as, so it opens even where it is not UTF-8.
+  const quelmar::CommandLine line =
+      quelmar::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case quelmar::CommandLine::Action::Help:
+      std::fputs(quelmar::UsageText(QUELMAR_VERSION).c_str(), stdout);
+      return 0;
+    case quelmar::CommandLine::Action::Version:
+      std::fputs("Quelmar " QUELMAR_VERSION "\n", stdout);
+      return 0;
+    case quelmar::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "quelmar: %s\n\n%s", line.complaint.c_str(),
+                   quelmar::UsageText(QUELMAR_VERSION).c_str());
+      return kUsageError;
+    case quelmar::CommandLine::Action::Run:
+      break;
   }
-  if (parsed != 0) {
-    std::fputs(Usage(parser).c_str(), stderr);
-    return kUsageError;
-  }
-  if (parser.Found("version")) {
-    std::fputs("Quelmar " QUELMAR_VERSION "\n", stdout);
-    return 0;
-  }
-  std::string startFile;
-  if (parser.GetParamCount() > 0) startFile = tk::wx::FromWx(parser.GetParam(0));
-  wxApp::SetInstance(new QuelmarApplication(startFile));
+  wxApp::SetInstance(new QuelmarApplication(line.file));
   return wxEntry(argc, argv);
 }

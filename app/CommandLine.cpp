@@ -1,0 +1,46 @@
+#include "app/CommandLine.h"
+
+namespace quelmar {
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  bool optionsEnded = false;
+  bool haveFile = false;
+  for (const std::string& word : arguments) {
+    const bool option = !optionsEnded && word.size() > 1 && word[0] == '-';
+    if (option && word == "--") {
+      optionsEnded = true;
+    } else if (option && (word == "-h" || word == "--help")) {
+      // Help wins over anything else on the line, as it does in other programs.
+      return CommandLine{.action = CommandLine::Action::Help, .file = "", .complaint = ""};
+    } else if (option && word == "--version") {
+      line.action = CommandLine::Action::Version;
+    } else if (option) {
+      if (line.complaint.empty()) line.complaint = "Neznáma voľba: " + word;
+    } else if (haveFile) {
+      if (line.complaint.empty()) {
+        line.complaint = "Otvoriť sa dá iba jeden súbor, navyše je: " + word;
+      }
+    } else {
+      line.file = word;
+      haveFile = true;
+    }
+  }
+  if (!line.complaint.empty()) line.action = CommandLine::Action::Refuse;
+  return line;
+}
+
+std::string UsageText(std::string_view version) {
+  std::string text = "Quelmar ";
+  text.append(version);
+  text +=
+      ": vytvorí a vedie hrdinu pre hru na hrdinov DrD.\n"
+      "SÚBOR sa otvorí po štarte: hrdina (.hero), rasa (.race) alebo povolanie (.class).\n"
+      "\n"
+      "Použitie: quelmar [-h] [--version] [SÚBOR]\n"
+      "  -h, --help   vypíše tento návod a skončí\n"
+      "  --version    vypíše verziu a skončí\n";
+  return text;
+}
+
+}  // namespace quelmar
