@@ -47,7 +47,11 @@ soak: build
 	@QUELMAR_SOAK_ACTIONS=$(SOAK_ACTIONS) QUELMAR_SOAK_SEED=$(SOAK_SEED) \
 	  QUELMAR_TEST_TMP=$(abspath $(BUILD))/tests/tmp \
 	  $(BUILD)/tests/app_tests --gtest_filter='SoakTest.*'
-install: build
+# After `make`, `sudo make install` only builds what is out of date and configures nothing
+# again, so no file of the build folder becomes root's.
+install:
+	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then $(MAKE) --no-print-directory configure; fi
+	@cmake --build $(BUILD) -j $(JOBS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # The Debian package quelmar_<version>_<arch>.deb, left in this folder.
