@@ -20,8 +20,9 @@ inline constexpr std::string_view kClassFileExtension = "class";
 inline constexpr std::string_view kBuiltinClassNotes = "Zdroj: Altar\r\nOficiálne povolanie DrD";
 
 // What a class body may hold, in the record's values (the file stores some as codes). It takes
-// in every value the class editor can write, a list left without a selection included, and
-// keeps every rule computation on the class far inside 32 bits. A reader refuses a body with
+// in every value the class editor can write, and a row bound of -1 (a list left without a
+// selection, from editors that store list positions), and keeps every rule computation on the
+// class far inside 32 bits. A reader refuses a body with
 // any value outside it as damaged; the writers refuse a text too long for it.
 namespace class_envelope {
 inline constexpr std::size_t kNameBytes = 4096;            // the name and each specialization
