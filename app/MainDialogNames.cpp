@@ -22,11 +22,7 @@ void MainDialog::OnRandomName() {
   std::filesystem::current_path(startDirectory, error);
   const std::string_view tag = genderIndex != 0 ? kFemaleNamesTag : kMaleNamesTag;
   if (!nameDatabasePath.empty()) {
-    NameCount names = CountNames(nameDatabasePath, kNameSeparator, tag);
-    if (names.count > 0 && names.longest >= 1) {
-      int number = state_.random.RandomBelow(names.count) + 1;
-      if (auto name = ReadName(nameDatabasePath, number, kNameSeparator, tag)) nameText = *name;
-    }
+    if (auto name = DrawName(nameDatabasePath, tag, state_.random)) nameText = *name;
   }
   UpdateData(false);
 }

@@ -124,6 +124,14 @@ std::optional<std::string> ReadName(const std::string& path, int number, char se
   return ReadNameIn(*bytes, number, separator, tag);
 }
 
+std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random) {
+  const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(path));
+  if (!bytes) return std::nullopt;
+  const NameCount names = CountNamesIn(*bytes, kNameSeparator, tag);
+  if (names.count <= 0 || names.longest < 1) return std::nullopt;
+  return ReadNameIn(*bytes, random.RandomBelow(names.count) + 1, kNameSeparator, tag);
+}
+
 std::string StartNameFolder(const std::string& startDirectory) {
   return Utf8FromPath(PathFromUtf8(startDirectory) / "data");
 }

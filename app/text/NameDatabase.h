@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Random.h"
+
 namespace quelmar {
 
 inline constexpr std::string_view kMaleNamesTag = "MUZ";
@@ -28,6 +30,10 @@ NameCount CountNames(const std::string& path, char separator, std::string_view t
 // the section is missing or holds fewer names. None when the file cannot be opened.
 std::optional<std::string> ReadName(const std::string& path, int number, char separator,
                                     std::string_view tag);
+
+// A name drawn at random (one draw of `random`) from the section with that tag, the file read
+// once. None, and no draw, when the file cannot be opened or the section holds no name.
+std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random);
 
 // The same two over the bytes of a database file, as its reader takes them in.
 NameCount CountNamesIn(std::string_view fileBytes, char separator, std::string_view tag);

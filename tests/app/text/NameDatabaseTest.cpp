@@ -121,6 +121,28 @@ TEST(NameDatabaseTest, NumbersBeyondTheSectionReadNothing) {
   EXPECT_EQ(ReadName(path, 0, kNameSeparator, "MUZ"), "Adam");
 }
 
+// Drawn as counting and reading by number would draw it, with the same one draw; a section
+// without a name of one character or a file that cannot be read draws nothing.
+TEST(NameDatabaseTest, DrawNameTakesOneDrawFromTheSection) {
+  const fs::path dir = TestDirectory("draw");
+  const std::string path = (dir / "fixture.name").string();
+  WriteBytes(path, "%MUZ\nAdam,Boris,Cyril\n%ZENA\n\n");
+  for (std::uint32_t seed = 0; seed < 20; ++seed) {
+    Random drawn;
+    Random expected;
+    drawn.Seed(seed);
+    expected.Seed(seed);
+    const int number = expected.RandomBelow(CountNames(path, kNameSeparator, "MUZ").count) + 1;
+    EXPECT_EQ(DrawName(path, "MUZ", drawn), ReadName(path, number, kNameSeparator, "MUZ"));
+    EXPECT_EQ(drawn.RandomBelow(1000), expected.RandomBelow(1000)) << "one draw, seed " << seed;
+  }
+  Random random;
+  for (const char* tag : {"ZENA", "DETI"}) EXPECT_EQ(DrawName(path, tag, random), std::nullopt);
+  EXPECT_EQ(DrawName((dir / "none.name").string(), "MUZ", random), std::nullopt);
+  Random untouched;
+  EXPECT_EQ(random.RandomBelow(1000), untouched.RandomBelow(1000)) << "nothing to draw, no draw";
+}
+
 // A FIFO would block a plain open for ever; none of these is read at all.
 TEST(NameDatabaseTest, WhatCannotBeOpenedOrIsNoRegularFileHoldsNoNames) {
   const fs::path folder = TestDirectory("unreadable");
