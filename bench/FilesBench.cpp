@@ -9,14 +9,13 @@
 #include <variant>
 #include <vector>
 
+#include "BenchHeroes.h"
 #include "app/text/CharacterSheet.h"
 #include "app/text/NameDatabase.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
 #include "core/Cp1250.h"
-#include "core/character/Advancement.h"
 #include "core/character/GameState.h"
-#include "core/character/Generation.h"
 #include "herofile/HeroFile.h"
 #include "races/RaceFile.h"
 
@@ -117,17 +116,7 @@ GameState HeroOfCustomRaceAndClass() {
   state.classes.custom() = BuiltinClasses()[Wizard];
   state.classes.custom().name = "Šaman";
   state.classFilePath = "saman.class";
-  LevelOneChoices choices;
-  choices.name = "Ľudovít";
-  choices.raceIndex = kCustomRaceSlot;
-  choices.classIndex = kCustomClassSlot;
-  choices.attributes = RollAttributes(state.races[kCustomRaceSlot], state.classes[kCustomClassSlot],
-                                      false, -1, state.random);
-  GenerateLevelOneHero(state, choices);
-  while (state.hero.level < 12) {
-    RaiseHeroLevel(
-        state.hero, state.classes, {}, [] { return 0; }, state.random);
-  }
+  MakeBenchHero(state, kCustomRaceSlot, kCustomClassSlot, "Ľudovít", 12);
   return state;
 }
 
@@ -166,16 +155,7 @@ BENCHMARK(ReadHeroWithCustomRaceAndClass)->Name("files/hero_custom_race_and_clas
 std::string LongSheet() {
   GameState state;
   state.random.Seed(9);
-  LevelOneChoices choices;
-  choices.name = "Ľudovít Šťastný";
-  choices.classIndex = Wizard;
-  choices.attributes =
-      RollAttributes(state.races[0], state.classes[Wizard], false, -1, state.random);
-  GenerateLevelOneHero(state, choices);
-  for (int level = 2; level <= kMaxLevel; ++level) {
-    RaiseHeroLevel(
-        state.hero, state.classes, {}, [] { return 0; }, state.random);
-  }
+  MakeBenchHero(state, 0, Wizard, "Ľudovít Šťastný", kMaxLevel);
   return BuildCharacterSheet(state.hero, state.classes);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "BenchHeroes.h"
 #include "app/text/CharacterSheet.h"
 #include "core/Vocabulary.h"
 #include "core/character/Advancement.h"
@@ -63,12 +64,7 @@ BENCHMARK_CAPTURE(LevelOneHero, entered_attributes, CreationMethod::EnteredAttri
 GameState StateWithHero(int classSlot) {
   GameState state;
   state.random.Seed(3);
-  LevelOneChoices choices;
-  choices.name = "Boris";
-  choices.classIndex = classSlot;
-  choices.attributes =
-      RollAttributes(state.races[0], state.classes[classSlot], false, -1, state.random);
-  GenerateLevelOneHero(state, choices);
+  MakeBenchHero(state, 0, classSlot, "Boris", 1);
   return state;
 }
 
@@ -106,11 +102,9 @@ BENCHMARK(ThiefPerceptionOverAllLevels)->Name("rules/thief_perception_all_levels
 
 void CharacterSheetAtLevel(benchmark::State& bench) {
   const int level = static_cast<int>(bench.range(0));
-  GameState state = StateWithHero(Wizard);
-  while (state.hero.level < level) {
-    RaiseHeroLevel(
-        state.hero, state.classes, {}, [] { return 1; }, state.random);
-  }
+  GameState state;
+  state.random.Seed(3);
+  MakeBenchHero(state, 0, Wizard, "Boris", level, 1);
   std::string sheet;
   for (auto _ : bench) {
     sheet = BuildCharacterSheet(state.hero, state.classes);
