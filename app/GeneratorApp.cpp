@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/MainDialog.h"
-#include "app/text/NameDatabase.h"
+#include "names/NameDatabase.h"
 
 namespace quelmar {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/character/GameState.h"
+#include "character/GameState.h"
 
 namespace quelmar {
 

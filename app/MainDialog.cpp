@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/text/CharacterSheet.h"
 #include "core/Vocabulary.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
+#include "sheet/CharacterSheet.h"
 
 namespace quelmar {
 

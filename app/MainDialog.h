@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/AboutDialog.h"
+#include "character/GameState.h"
 #include "classes/ui/ClassEditorDialog.h"
-#include "core/character/GameState.h"
-#include "core/ui/EntryDialogs.h"
+#include "dialogs/EntryDialogs.h"
 #include "races/ui/RaceEditorDialog.h"
 #include "toolkit/Dialog.h"
 

@@ -2,11 +2,13 @@
 #include <utility>
 
 #include "app/MainDialog.h"
-#include "app/text/SheetFile.h"
+#include "classes/ui/ClassFiles.h"
 #include "core/Vocabulary.h"
-#include "core/ui/FileFlows.h"
+#include "dialogs/FileFlows.h"
 #include "herofile/HeroFile.h"
+#include "races/ui/RaceFiles.h"
 #include "resources/ResourceIds.h"
+#include "sheet/SheetFile.h"
 
 namespace quelmar {
 
@@ -14,8 +16,11 @@ namespace m = ids::main;
 
 namespace {
 
-const FileKind kHeroFiles{kHeroFileFilter, kHeroFileExtension,
-                          "Nesprávna verzia hrdinu: ", "s postavou"};
+const FileKind kHeroFiles{kHeroFileFilter,
+                          kHeroFileExtension,
+                          "Nesprávna verzia hrdinu: ",
+                          "s postavou",
+                          {&kRaceFiles, &kClassFiles}};
 // Only ever written, so neither a version nor a damaged file can be told of.
 const FileKind kTextFiles{kTextFileFilter, kTextFileExtension, "", "s textom"};
 
@@ -40,15 +45,14 @@ void MainDialog::OpenHero() {
 void MainDialog::ReadHero(const std::string* path) {
   UpdateData(true);
   HeroFile file{{}, state_.races.custom(), state_.classes.custom()};
-  std::string chosenPath;
   bool refused = false;
   auto read = [&](ByteReader& reader) {
     const BodyReadResult result = ReadHeroFile(reader, file);
     refused = !result.ok();
     return result;
   };
-  const bool opened = path ? LoadNamedFile(kHeroFiles, *path, chosenPath, read)
-                           : LoadChosenFile(kHeroFiles, chosenPath, read);
+  const bool opened =
+      path ? LoadNamedFile(kHeroFiles, *path, read) : LoadChosenFile(kHeroFiles, read);
   // The message has been shown; the file changed nothing, so nothing needs refreshing.
   if (refused) return;
 

@@ -1,9 +1,9 @@
 // Main window: level-one generation and the level changes.
 #include "app/MainDialog.h"
-#include "app/text/CharacterSheet.h"
+#include "character/Advancement.h"
 #include "core/Vocabulary.h"
-#include "core/character/Advancement.h"
 #include "resources/ResourceIds.h"
+#include "sheet/CharacterSheet.h"
 
 namespace quelmar {
 

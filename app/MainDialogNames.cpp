@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/MainDialog.h"
-#include "app/text/NameDatabase.h"
+#include "names/NameDatabase.h"
 #include "resources/ResourceIds.h"
 
 namespace quelmar {

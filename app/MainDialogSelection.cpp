@@ -3,9 +3,10 @@
 
 #include "app/MainDialog.h"
 #include "classes/ClassFile.h"
-#include "core/ui/FileFlows.h"
+#include "classes/ui/ClassFiles.h"
 #include "races/RaceFile.h"
 #include "races/RaceSelection.h"
+#include "races/ui/RaceFiles.h"
 #include "resources/ResourceIds.h"
 
 namespace quelmar {
@@ -46,8 +47,7 @@ void MainDialog::ShowClassChoice() {
 // Without a path the user picks the file.
 bool MainDialog::LoadRaceFile(const std::string* path) {
   auto read = [this](ByteReader& reader) { return ReadRaceBody(reader, state_.races.custom()); };
-  bool loaded = path ? LoadNamedFile(kRaceFiles, *path, state_.raceFilePath, read)
-                     : LoadChosenFile(kRaceFiles, state_.raceFilePath, read);
+  bool loaded = path ? LoadNamedFile(kRaceFiles, *path, read) : LoadChosenFile(kRaceFiles, read);
   if (!loaded) {
     raceIndex = 0;
     return false;
@@ -59,8 +59,7 @@ bool MainDialog::LoadRaceFile(const std::string* path) {
 
 bool MainDialog::LoadClassFile(const std::string* path) {
   auto read = [this](ByteReader& reader) { return ReadClassBody(reader, state_.classes.custom()); };
-  bool loaded = path ? LoadNamedFile(kClassFiles, *path, state_.classFilePath, read)
-                     : LoadChosenFile(kClassFiles, state_.classFilePath, read);
+  bool loaded = path ? LoadNamedFile(kClassFiles, *path, read) : LoadChosenFile(kClassFiles, read);
   if (!loaded) {
     classIndex = 0;
     return false;

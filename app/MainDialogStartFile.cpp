@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/MainDialog.h"
-#include "core/ui/FileFlows.h"
+#include "dialogs/FileFlows.h"
 
 namespace quelmar {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "core/character/Advancement.h"
-#include "core/character/GameState.h"
-#include "core/character/Generation.h"
+#include "character/Advancement.h"
+#include "character/GameState.h"
+#include "character/Generation.h"
 
 namespace quelmar {
 

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "BenchHeroes.h"
-#include "app/text/CharacterSheet.h"
-#include "app/text/NameDatabase.h"
+#include "character/GameState.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
 #include "core/Cp1250.h"
-#include "core/character/GameState.h"
 #include "herofile/HeroFile.h"
+#include "names/NameDatabase.h"
 #include "races/RaceFile.h"
+#include "sheet/CharacterSheet.h"
 
 namespace quelmar {
 namespace {
@@ -112,10 +112,8 @@ GameState HeroOfCustomRaceAndClass() {
   state.random.Seed(4);
   state.races.custom() = BuiltinRaces()[Elf];
   state.races.custom().name = "Vlkodlak";
-  state.raceFilePath = "vlkodlak.race";
   state.classes.custom() = BuiltinClasses()[Wizard];
   state.classes.custom().name = "Šaman";
-  state.classFilePath = "saman.class";
   MakeBenchHero(state, kCustomRaceSlot, kCustomClassSlot, "Ľudovít", 12);
   return state;
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/MainDialog.h"
+#include "character/GameState.h"
 #include "core/Vocabulary.h"
-#include "core/character/GameState.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/headless/HeadlessBackend.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "BenchHeroes.h"
-#include "app/text/CharacterSheet.h"
+#include "character/Advancement.h"
+#include "character/GameState.h"
+#include "character/Generation.h"
 #include "core/Vocabulary.h"
-#include "core/character/Advancement.h"
-#include "core/character/GameState.h"
-#include "core/character/Generation.h"
+#include "sheet/CharacterSheet.h"
 
 namespace quelmar {
 namespace {

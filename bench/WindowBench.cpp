@@ -13,7 +13,7 @@
 
 #include "BenchOptions.h"
 #include "app/MainDialog.h"
-#include "core/character/GameState.h"
+#include "character/GameState.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/wx/DialogWindow.h"
 #include "toolkit/wx/WxBackend.h"

@@ -89,17 +89,17 @@ bool TableFalls(const MagicTable& table) {
 
 }  // namespace
 
-std::optional<std::string> SaveRefusal(const ClassEditorFields& f, MagicChoice magic) {
+std::optional<std::string> ClassSaveRefusal(const ClassEditorFields& f, MagicChoice magic) {
   if (auto label = UnselectedListOfClass(f)) return UnselectedMessage(*label, Purpose::Save);
   if (magic.hasMagic) {
     if (auto label = UnselectedMagicList(f)) return UnselectedMessage(*label, Purpose::Save);
   }
 
-  if (f.nameText.empty()) return "Každé povolanie musí mať názov";
-  if (f.firstSpecializationText.empty() || f.secondSpecializationText.empty()) {
+  if (f.name.empty()) return "Každé povolanie musí mať názov";
+  if (f.firstSpecialization.empty() || f.secondSpecialization.empty()) {
     return "Každé povolanie musí mať  dve špecializácie";
   }
-  if (f.firstSpecializationText == f.secondSpecializationText) {
+  if (f.firstSpecialization == f.secondSpecialization) {
     return "Špecializácie musia byt od seba rôzne";
   }
   if (f.mainAttributePositions[0] == f.mainAttributePositions[1]) {
@@ -181,8 +181,8 @@ int NumberPosition(int value) {
 
 ClassRules ClassFromFields(const ClassEditorFields& f, MagicChoice magic) {
   ClassRules rules;
-  rules.name = f.nameText;
-  rules.specializationNames = {f.firstSpecializationText, f.secondSpecializationText};
+  rules.name = f.name;
+  rules.specializationNames = {f.firstSpecialization, f.secondSpecialization};
   rules.hitDieSides = f.diePosition == 1 ? 10 : 6;
   rules.hitPointAddend = f.addendPosition - 5;
   rules.fixedHitPointGain = f.gainPosition + 1;
@@ -202,15 +202,15 @@ ClassRules ClassFromFields(const ClassEditorFields& f, MagicChoice magic) {
     rules.magicRangeMax[row] = NumberValue(f.rowMaxPositions[row]);
   }
   rules.magicEnergyTable = f.magicRows;
-  rules.notes = f.notesText;
+  rules.notes = f.notes;
   return rules;
 }
 
 ClassEditorFields FieldsFromClass(const ClassRules& rules) {
   ClassEditorFields f;
-  f.nameText = rules.name;
-  f.firstSpecializationText = rules.specializationNames[0];
-  f.secondSpecializationText = rules.specializationNames[1];
+  f.name = rules.name;
+  f.firstSpecialization = rules.specializationNames[0];
+  f.secondSpecialization = rules.specializationNames[1];
   f.diePosition = InList(rules.hitDieSides == 10 ? 1 : 0, kDieItemCount);
   f.addendPosition = InList(static_cast<std::int64_t>(rules.hitPointAddend) + 5, kAddendItemCount);
   f.gainPosition = InList(static_cast<std::int64_t>(rules.fixedHitPointGain) - 1, kGainItemCount);
@@ -231,7 +231,7 @@ ClassEditorFields FieldsFromClass(const ClassRules& rules) {
     f.rowMaxPositions[row] = NumberPosition(rules.magicRangeMax[row]);
   }
   f.magicRows = rules.magicEnergyTable;
-  f.notesText = rules.notes;
+  f.notes = rules.notes;
   return f;
 }
 
@@ -242,7 +242,7 @@ MagicChoice MagicChoiceOf(const ClassRules& rules) {
 std::variant<std::string, UnencodableText> ClassEditorFileBytes(const ClassEditorFields& fields,
                                                                 MagicChoice magic) {
   ByteWriter writer;
-  WriteClassBody(writer, ClassFromFields(fields, magic), fields.nameText, fields.notesText);
+  WriteClassBody(writer, ClassFromFields(fields, magic), fields.name, fields.notes);
   if (!writer.ok()) return *writer.failure();
   return writer.bytes();
 }

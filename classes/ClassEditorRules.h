@@ -21,9 +21,9 @@ inline constexpr int kNumberItemCount = 25;  // "1" to "25"
 
 // The editor's fields with the values every showing starts from.
 struct ClassEditorFields {
-  std::string nameText = "nove povolanie";
-  std::string firstSpecializationText = "specializacia 1";
-  std::string secondSpecializationText = "specializacia 2";
+  std::string name = "nove povolanie";
+  std::string firstSpecialization = "specializacia 1";
+  std::string secondSpecialization = "specializacia 2";
   int diePosition = 0;                          // "k6", "k10"
   int addendPosition = 0;                       // "-5" to "+5"
   int gainPosition = 0;                         // "1" to "4"
@@ -35,7 +35,7 @@ struct ClassEditorFields {
   std::array<int, kMagicRows> rowMinPositions{};
   std::array<int, kMagicRows> rowMaxPositions{};
   std::array<MagicTable, 2> magicRows{};  // by specialization, row, level
-  std::string notesText;
+  std::string notes;
 
   bool operator==(const ClassEditorFields&) const = default;
 };
@@ -50,7 +50,7 @@ struct MagicChoice {
 // The first reason not to save the class, or none. A list left without a selection (a loaded
 // code outside its items) comes first, named by its label; then the editor's eleven checks in
 // their order. Without magic energy nothing of the magic controls is examined.
-std::optional<std::string> SaveRefusal(const ClassEditorFields& fields, MagicChoice magic);
+std::optional<std::string> ClassSaveRefusal(const ClassEditorFields& fields, MagicChoice magic);
 
 // The row bounds as "Generuj" examines them before the rows are typed: a list without a
 // selection, then the order, overlap and gap checks with their own texts.

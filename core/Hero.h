@@ -39,8 +39,6 @@ struct Hero {
   std::array<ProfiPoints, kAttributeCount> profiPoints{};
   // Copies taken at every generation, so a later file load does not change this hero.
   std::string customRaceName;
-  std::string customRaceFile;
-  std::string customClassFile;
   std::array<std::string, 2> customSpecializations;
   int customHasMagic = 0;
   int customMagicBySpecialization = 0;

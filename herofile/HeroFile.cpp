@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "character/Restore.h"
 #include "classes/ClassFile.h"
-#include "core/character/Restore.h"
 #include "races/RaceFile.h"
 
 namespace quelmar {
@@ -123,8 +123,6 @@ void TakeOpenedHero(GameState& state, HeroFile file) {
   hero.customSpecializations = classRules.specializationNames;
   hero.customHasMagic = classRules.hasMagicEnergy;
   hero.customMagicBySpecialization = classRules.magicBySpecialization;
-  hero.customRaceFile.clear();
-  hero.customClassFile.clear();
   state.heroRace = race;
   state.heroClass = classRules;
 

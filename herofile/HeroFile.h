@@ -7,10 +7,10 @@
 #include <string_view>
 #include <variant>
 
+#include "character/GameState.h"
 #include "classes/ClassRules.h"
 #include "core/ByteIO.h"
 #include "core/Hero.h"
-#include "core/character/GameState.h"
 #include "races/RaceRules.h"
 
 namespace quelmar {

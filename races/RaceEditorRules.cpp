@@ -139,12 +139,18 @@ RaceRules RaceFromFields(const RaceEditorFields& f) {
   return race;
 }
 
-std::variant<std::string, UnencodableText> EditedRaceFile(const RaceEditorFields& fields) {
+std::variant<std::string, UnencodableText> RaceEditorFileBytes(const RaceEditorFields& fields) {
   const RaceRules race = RaceFromFields(fields);
   ByteWriter writer;
   WriteRaceBody(writer, race, race.name, race.notes);
   if (!writer.ok()) return *writer.failure();
   return writer.bytes();
+}
+
+std::optional<std::string> RaceSaveRefusal(const RaceEditorFields& fields) {
+  if (auto label = FirstListWithoutSelection(fields)) return ListWithoutSelectionMessage(*label);
+  if (auto broken = FirstBrokenRaceRule(fields)) return std::string(*broken);
+  return std::nullopt;
 }
 
 }  // namespace quelmar

@@ -64,6 +64,10 @@ std::optional<std::string_view> FirstBrokenRaceRule(const RaceEditorFields& fiel
 std::optional<std::string> FirstListWithoutSelection(const RaceEditorFields& fields);
 std::string ListWithoutSelectionMessage(const std::string& label);
 
+// The first reason not to save the race, or none: a list without a selection, then the first
+// broken rule.
+std::optional<std::string> RaceSaveRefusal(const RaceEditorFields& fields);
+
 // The fields that show `race`. Values outside a list leave it without a selection; a race
 // without a perception bonus keeps the value list's position from `current`.
 RaceEditorFields FieldsFromRace(const RaceRules& race, const RaceEditorFields& current);
@@ -72,6 +76,6 @@ RaceEditorFields FieldsFromRace(const RaceRules& race, const RaceEditorFields& c
 RaceRules RaceFromFields(const RaceEditorFields& fields);
 
 // The bytes of the .race file of the fields, or the text that has no Windows-1250 form.
-std::variant<std::string, UnencodableText> EditedRaceFile(const RaceEditorFields& fields);
+std::variant<std::string, UnencodableText> RaceEditorFileBytes(const RaceEditorFields& fields);
 
 }  // namespace quelmar

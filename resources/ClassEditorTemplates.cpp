@@ -30,7 +30,7 @@ void AddLevelColumn(std::vector<ControlTemplate>& controls, int firstLevel, int 
 }
 
 int ExperienceEditId(int level) {
-  return ids::classeditor::ExperienceEdit(level);
+  return ids::classEditor::ExperienceEdit(level);
 }
 
 int MagicValueEditId(int level) {
@@ -40,7 +40,7 @@ int MagicValueEditId(int level) {
 }  // namespace
 
 const DialogTemplate& ClassEditorDialogTemplate() {
-  namespace e = ids::classeditor;
+  namespace e = ids::classEditor;
   static const DialogTemplate dialog = [] {
     DialogTemplate d;
     d.id = ids::kClassEditorDialog;

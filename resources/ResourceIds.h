@@ -111,7 +111,7 @@ inline constexpr int NotesEdit = 1230;
 }  // namespace raceEditor
 
 // Class editor (dialog 156).
-namespace classeditor {
+namespace classEditor {
 inline constexpr int NameEdit = 1120;
 inline constexpr int FirstSpecializationEdit = 1158;
 inline constexpr int SecondSpecializationEdit = 1159;
@@ -136,7 +136,7 @@ inline constexpr int NotesEdit = 1230;
 inline constexpr int LoadButton = 1184;
 inline constexpr int SaveButton = 1185;
 inline constexpr int GenerateButton = 1227;
-}  // namespace classeditor
+}  // namespace classEditor
 
 // Magic-energy row (dialog 162).
 namespace magic {

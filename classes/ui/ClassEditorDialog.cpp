@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "classes/ClassFile.h"
+#include "classes/ui/ClassFiles.h"
 #include "core/Vocabulary.h"
-#include "core/ui/FileFlows.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace quelmar {
 
-namespace e = ids::classeditor;
+namespace e = ids::classEditor;
 
 namespace {
 void ShowWarning(const std::string& text) {
@@ -48,9 +48,9 @@ void ClassEditorDialog::DoDataExchange(tk::DataExchange& dx) {
   for (const int level : {30, 31, 33, 32, 34, 35, 36}) experience(level);
   for (int level = 4; level <= 9; ++level) experience(level);
 
-  tk::DDX_Text(dx, e::NameEdit, f.nameText);
-  tk::DDX_Text(dx, e::FirstSpecializationEdit, f.firstSpecializationText);
-  tk::DDX_Text(dx, e::SecondSpecializationEdit, f.secondSpecializationText);
+  tk::DDX_Text(dx, e::NameEdit, f.name);
+  tk::DDX_Text(dx, e::FirstSpecializationEdit, f.firstSpecialization);
+  tk::DDX_Text(dx, e::SecondSpecializationEdit, f.secondSpecialization);
   tk::DDX_CBIndex(dx, e::AddendList, f.addendPosition);
   tk::DDX_CBIndex(dx, e::DieList, f.diePosition);
   tk::DDX_CBIndex(dx, e::MainAttributeLists[0], f.mainAttributePositions[0]);
@@ -65,7 +65,7 @@ void ClassEditorDialog::DoDataExchange(tk::DataExchange& dx) {
   }
   tk::DDX_CBIndex(dx, e::MagicAttributeList, f.magicAttributePosition);
   tk::DDX_CBIndex(dx, e::GainList, f.gainPosition);
-  tk::DDX_Text(dx, e::NotesEdit, f.notesText);
+  tk::DDX_Text(dx, e::NotesEdit, f.notes);
 }
 
 MagicChoice ClassEditorDialog::magicChoice() const {
@@ -86,11 +86,11 @@ void ClassEditorDialog::OnHasMagicToggled() {
 void ClassEditorDialog::OnSaveClass() {
   if (!UpdateData(true)) return;  // the prompt was shown, the edit has the focus
   const MagicChoice magic = magicChoice();
-  if (auto refusal = SaveRefusal(fields, magic)) {
+  if (auto refusal = ClassSaveRefusal(fields, magic)) {
     ShowWarning(*refusal);
     return;
   }
-  if (SaveChosenFile(kClassFiles, fields.nameText,
+  if (SaveChosenFile(kClassFiles, fields.name,
                      [&] { return ClassEditorFileBytes(fields, magic); })) {
     EndDialog(tk::IDOK);
   }
@@ -102,7 +102,7 @@ void ClassEditorDialog::OnLoadClass() {
   // The shared reader keeps the magic fields a file leaves out, so it reads into the class the
   // fields describe now; only a whole valid body replaces them.
   ClassRules read = ClassFromFields(fields, magicChoice());
-  if (LoadChosenFile(kClassFiles, classPath,
+  if (LoadChosenFile(kClassFiles,
                      [&read](ByteReader& reader) { return ReadClassBody(reader, read); })) {
     fields = FieldsFromClass(read);
     const MagicChoice magic = MagicChoiceOf(read);
@@ -122,7 +122,7 @@ void ClassEditorDialog::OnEnterMagicEnergy() {
   ClassEditorFields& f = fields;
   const bool bySpecialization = magicChoice().bySpecialization;
   const std::string label = ListItemText(e::MagicAttributeList, f.magicAttributePosition);
-  std::string prefix = bySpecialization ? f.firstSpecializationText + ": " : "";
+  std::string prefix = bySpecialization ? f.firstSpecialization + ": " : "";
   for (int row = 0; row < kMagicRows; ++row) {
     if (!EditMagicEnergyRow(f.magicRows[0][row], f.rowMinPositions[row], f.rowMaxPositions[row],
                             label, prefix, row + 1, nullptr)) {
@@ -130,7 +130,7 @@ void ClassEditorDialog::OnEnterMagicEnergy() {
     }
   }
   if (!bySpecialization) return;
-  prefix = f.secondSpecializationText + ": ";
+  prefix = f.secondSpecialization + ": ";
   for (int row = 0; row < kMagicRows; ++row) {
     if (!EditMagicEnergyRow(f.magicRows[1][row], f.rowMinPositions[row], f.rowMaxPositions[row],
                             label, prefix, row + 1, &f.magicRows[0][row])) {

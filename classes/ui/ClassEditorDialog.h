@@ -32,7 +32,6 @@ class ClassEditorDialog : public tk::Dialog {
   MagicChoice magicChoice() const;
 
   ClassEditorFields fields;
-  std::string classPath;  // the file last chosen by "Načítaj"
   MagicEnergyDialog magicEnergyDialog;
 };
 

@@ -1,8 +1,8 @@
 #include "races/ui/RaceEditorDialog.h"
 
 #include "core/Vocabulary.h"
-#include "core/ui/FileFlows.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceFiles.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
@@ -60,7 +60,7 @@ void RaceEditorDialog::OnLoadRace() {
   if (!UpdateData(true)) return;
   RaceRules loaded;
   const bool read = LoadChosenFile(
-      kRaceFiles, racePath, [&loaded](ByteReader& reader) { return ReadRaceBody(reader, loaded); });
+      kRaceFiles, [&loaded](ByteReader& reader) { return ReadRaceBody(reader, loaded); });
   if (read) fields = FieldsFromRace(loaded, fields);
   UpdateData(false);
   OnPerceptionKindChanged();
@@ -68,16 +68,11 @@ void RaceEditorDialog::OnLoadRace() {
 
 void RaceEditorDialog::OnSaveRace() {
   if (!UpdateData(true)) return;
-  if (auto label = FirstListWithoutSelection(fields)) {
-    tk::MessageBox(ListWithoutSelectionMessage(*label), std::string(kProgramTitle),
-                   tk::MessageIcon::Warning);
+  if (auto refusal = RaceSaveRefusal(fields)) {
+    tk::MessageBox(*refusal, std::string(kProgramTitle), tk::MessageIcon::Warning);
     return;
   }
-  if (auto broken = FirstBrokenRaceRule(fields)) {
-    tk::MessageBox(std::string(*broken), std::string(kProgramTitle), tk::MessageIcon::Warning);
-    return;
-  }
-  if (SaveChosenFile(kRaceFiles, fields.name, [this] { return EditedRaceFile(fields); })) {
+  if (SaveChosenFile(kRaceFiles, fields.name, [this] { return RaceEditorFileBytes(fields); })) {
     EndDialog(tk::IDOK);
   }
 }

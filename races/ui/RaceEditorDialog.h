@@ -23,7 +23,6 @@ class RaceEditorDialog : public tk::Dialog {
   void OnRangeEditKillFocus();
 
   RaceEditorFields fields;
-  std::string racePath;  // the file last chosen by "Načítaj"
 
  private:
   // Set while a focus loss is being checked: the prompt and the focus it puts back must not

@@ -14,7 +14,7 @@
 namespace quelmar::apptest {
 namespace {
 
-namespace e = ids::classeditor;
+namespace e = ids::classEditor;
 namespace g = ids::magic;
 
 class ClassEditorTest : public MainWindowTest {

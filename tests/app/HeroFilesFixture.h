@@ -78,7 +78,6 @@ class HeroFilesTest : public MainWindowTest {
     Hero hero;
     RaceRules customRace, heroRace;
     ClassRules customClass, heroClass;
-    std::string raceFilePath, classFilePath;
     std::vector<std::vector<std::string>> items;
     std::vector<int> selections;
     std::vector<bool> enabled;
@@ -94,8 +93,6 @@ class HeroFilesTest : public MainWindowTest {
               state.heroRace,
               state.classes.custom(),
               state.heroClass,
-              state.raceFilePath,
-              state.classFilePath,
               {},
               {},
               {},

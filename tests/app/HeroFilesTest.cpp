@@ -150,8 +150,6 @@ TEST_F(HeroFilesTest, ACustomHeroSavesWithoutItsFilesAndOpensWithItsOwnRaceAndCl
     EXPECT_EQ(state.races.custom().heightMin, OrkRules().heightMin);
     EXPECT_EQ(state.classes.custom().specializationNames, MonkRules().specializationNames);
     Hero expected = made;
-    expected.customRaceFile.clear();
-    expected.customClassFile.clear();
     EXPECT_EQ(state.hero, expected);
     EXPECT_EQ(Sheet(d), sheet);
 

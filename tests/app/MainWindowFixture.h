@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "app/MainDialog.h"
-#include "app/text/CharacterSheet.h"
+#include "character/GameState.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
-#include "core/character/GameState.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
+#include "sheet/CharacterSheet.h"
 #include "support/MessageBoxes.h"
 #include "support/TestFiles.h"
 #include "toolkit/Services.h"

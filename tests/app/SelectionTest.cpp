@@ -278,8 +278,6 @@ TEST_F(SelectionTest, CustomHeroKeepsItsCopiesWhenAnotherClassFileIsLoaded) {
     EXPECT_EQ(hero.raceName, "Ork");
     EXPECT_EQ(hero.className, "Mních");
     EXPECT_EQ(hero.customRaceName, "Ork");
-    EXPECT_EQ(hero.customRaceFile, race.string());
-    EXPECT_EQ(hero.customClassFile, first.string());
     EXPECT_EQ(hero.customSpecializations, (std::array<std::string, 2>{"Asket", "Mystik"}));
     EXPECT_EQ(hero.customHasMagic, 1);
     EXPECT_EQ(hero.customMagicBySpecialization, 1);
@@ -299,7 +297,6 @@ TEST_F(SelectionTest, CustomHeroKeepsItsCopiesWhenAnotherClassFileIsLoaded) {
     GoToLevel(d, 6);
     EXPECT_EQ(hero.specialization, "Asket");
     EXPECT_EQ(hero.customSpecializations, generated.customSpecializations);
-    EXPECT_EQ(hero.customClassFile, first.string());
     EXPECT_EQ(Sheet(d), ExpectedSheet());
     EXPECT_NE(Sheet(d).find("\r\nRasa: Ork\r\n"), std::string::npos) << Sheet(d);
     EXPECT_NE(Sheet(d).find("\r\nPovolanie: Rytier - Asket\r\n"), std::string::npos) << Sheet(d);

@@ -149,7 +149,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
         Edit(d, ids::raceEditor::LoadButton, ids::raceEditor::SaveButton);
         return;
       case ids::kClassEditorDialog:
-        Edit(d, ids::classeditor::LoadButton, ids::classeditor::SaveButton);
+        Edit(d, ids::classEditor::LoadButton, ids::classEditor::SaveButton);
         return;
       default:
         Monkey(d, 40);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <variant>
 
-#include "app/text/SheetFile.h"
 #include "core/FileIO.h"
 #include "herofile/HeroFile.h"
+#include "sheet/SheetFile.h"
 
 namespace quelmar::apptest {
 

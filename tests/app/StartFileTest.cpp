@@ -53,10 +53,7 @@ TEST_F(StartFileTest, RaceAndClassFilesOpenAsIfPickedFromTheList) {
       EXPECT_EQ(d.Selection(c.list), c.slot);
       EXPECT_EQ(d.SelectedText(c.list), c.item);
       if (c.list == m::RaceList) {
-        EXPECT_EQ(state.raceFilePath, (fs::current_path() / c.argument).string());
         EXPECT_EQ(d.Items(m::HeightList), HeightItems(state.races.custom()));
-      } else {
-        EXPECT_EQ(state.classFilePath, (fs::current_path() / c.argument).string());
       }
       // The hero made next is of the opened race or class.
       Generate(d);

@@ -47,7 +47,7 @@ ClassEditorFields ValidClass() {
 
 TEST(ClassEditorRulesTest, ValidClassPassesWithEitherMagicChoice) {
   for (const MagicChoice magic : {kNoMagic, kOneTable, kTwoTables}) {
-    EXPECT_EQ(SaveRefusal(ValidClass(), magic), std::nullopt);
+    EXPECT_EQ(ClassSaveRefusal(ValidClass(), magic), std::nullopt);
   }
   EXPECT_EQ(MagicRowsRefusal(ValidClass()), std::nullopt);
 }
@@ -65,10 +65,10 @@ TEST(ClassEditorRulesTest, EachCheckFailsAloneWithItsText) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"no name", [](auto& f) { f.nameText.clear(); }, "Každé povolanie musí mať názov"},
-      {"no first specialization", [](auto& f) { f.firstSpecializationText.clear(); }, kTwo},
-      {"no second specialization", [](auto& f) { f.secondSpecializationText.clear(); }, kTwo},
-      {"equal specializations", [](auto& f) { f.secondSpecializationText = "specializacia 1"; },
+      {"no name", [](auto& f) { f.name.clear(); }, "Každé povolanie musí mať názov"},
+      {"no first specialization", [](auto& f) { f.firstSpecialization.clear(); }, kTwo},
+      {"no second specialization", [](auto& f) { f.secondSpecialization.clear(); }, kTwo},
+      {"equal specializations", [](auto& f) { f.secondSpecialization = "specializacia 1"; },
        "Špecializácie musia byt od seba rôzne"},
       {"one main attribute twice", [](auto& f) { f.mainAttributePositions[1] = Strength; },
        "Každé povolanie musí mať dve RôZNE základné vlastnosti"},
@@ -95,15 +95,16 @@ TEST(ClassEditorRulesTest, EachCheckFailsAloneWithItsText) {
     SCOPED_TRACE(c.what);
     ClassEditorFields f = ValidClass();
     c.change(f);
-    EXPECT_EQ(SaveRefusal(f, kTwoTables), c.message);
+    EXPECT_EQ(ClassSaveRefusal(f, kTwoTables), c.message);
   }
 }
 
 TEST(ClassEditorRulesTest, DefaultsAreRefusedForTheAttributesThenForTheExperience) {
   ClassEditorFields f;
-  EXPECT_EQ(SaveRefusal(f, kNoMagic), "Každé povolanie musí mať dve RôZNE základné vlastnosti");
+  EXPECT_EQ(ClassSaveRefusal(f, kNoMagic),
+            "Každé povolanie musí mať dve RôZNE základné vlastnosti");
   f.mainAttributePositions[1] = Dexterity;
-  EXPECT_EQ(SaveRefusal(f, kNoMagic), "Skúsenosti musia s rastúcimi úrovnami stúpať");
+  EXPECT_EQ(ClassSaveRefusal(f, kNoMagic), "Skúsenosti musia s rastúcimi úrovnami stúpať");
 }
 
 TEST(ClassEditorRulesTest, MainAttributeWidthsOfFivePassAndSpecializationsDifferByCase) {
@@ -118,12 +119,12 @@ TEST(ClassEditorRulesTest, MainAttributeWidthsOfFivePassAndSpecializationsDiffer
     ClassEditorFields f = ValidClass();
     f.mainMinPositions[1] = NumberPosition(b.min);
     f.mainMaxPositions[1] = NumberPosition(b.max);
-    EXPECT_EQ(SaveRefusal(f, kNoMagic).has_value(), !b.passes);
+    EXPECT_EQ(ClassSaveRefusal(f, kNoMagic).has_value(), !b.passes);
   }
   ClassEditorFields f = ValidClass();
-  f.firstSpecializationText = "Druid";
-  f.secondSpecializationText = "druid";
-  EXPECT_EQ(SaveRefusal(f, kTwoTables), std::nullopt);
+  f.firstSpecialization = "Druid";
+  f.secondSpecialization = "druid";
+  EXPECT_EQ(ClassSaveRefusal(f, kTwoTables), std::nullopt);
 }
 
 // Only the rows the file will hold count: the second table only by specialization, and
@@ -131,14 +132,14 @@ TEST(ClassEditorRulesTest, MainAttributeWidthsOfFivePassAndSpecializationsDiffer
 TEST(ClassEditorRulesTest, MagicControlsCountOnlyWhenTheFileHoldsThem) {
   ClassEditorFields f = ValidClass();
   f.magicRows[1][3][20] = -5;
-  EXPECT_EQ(SaveRefusal(f, kOneTable), std::nullopt);
-  EXPECT_TRUE(SaveRefusal(f, kTwoTables).has_value());
+  EXPECT_EQ(ClassSaveRefusal(f, kOneTable), std::nullopt);
+  EXPECT_TRUE(ClassSaveRefusal(f, kTwoTables).has_value());
 
   f.magicRows[0][0][1] = -5;
   f.rowMinPositions = {-1, 24, 0, 0, 0, 0, 0};
   f.rowMaxPositions = {3, 2, 1, 0, 0, 0, 0};
   f.magicAttributePosition = -1;
-  EXPECT_EQ(SaveRefusal(f, kNoMagic), std::nullopt);
+  EXPECT_EQ(ClassSaveRefusal(f, kNoMagic), std::nullopt);
 }
 
 // "1"-"7" then "8"-"9" and so on pass; the row checks of saving and of "Generuj" are the same
@@ -182,7 +183,7 @@ TEST(ClassEditorRulesTest, RowBoundsRefusedInOrderWithTheTextsOfSavingAndOfGener
       f.rowMinPositions[row] = NumberPosition(c.rows[row].first);
       f.rowMaxPositions[row] = NumberPosition(c.rows[row].second);
     }
-    EXPECT_EQ(SaveRefusal(f, kOneTable), c.onSave);
+    EXPECT_EQ(ClassSaveRefusal(f, kOneTable), c.onSave);
     EXPECT_EQ(MagicRowsRefusal(f), c.onGenerate);
   }
 }
@@ -205,14 +206,14 @@ TEST(ClassEditorRulesTest, ListWithoutSelectionIsNamedBeforeAnyCheck) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ClassEditorFields f = ValidClass();
-    f.nameText.clear();  // would be refused first otherwise
+    f.name.clear();  // would be refused first otherwise
     c.change(f);
     const std::string start = std::string("V zozname \"") + c.label + "\" nie je vybraná";
-    const auto onSave = SaveRefusal(f, kTwoTables);
+    const auto onSave = ClassSaveRefusal(f, kTwoTables);
     ASSERT_TRUE(onSave.has_value());
     EXPECT_EQ(onSave->rfind(start, 0), 0u) << *onSave;
     EXPECT_NE(onSave->find("povolanie sa zatiaľ neuložilo"), std::string::npos) << *onSave;
-    EXPECT_EQ(SaveRefusal(f, kNoMagic) == "Každé povolanie musí mať názov", c.magicList);
+    EXPECT_EQ(ClassSaveRefusal(f, kNoMagic) == "Každé povolanie musí mať názov", c.magicList);
     if (c.magicList) {
       const auto onGenerate = MagicRowsRefusal(f);
       ASSERT_TRUE(onGenerate.has_value());
@@ -300,9 +301,9 @@ std::string ExpectedFile(const ClassEditorFields& f, MagicChoice magic) {
 
 TEST(ClassEditorRulesTest, FileHoldsTheMagicSectionOnlyAsChosen) {
   ClassEditorFields f;
-  f.nameText = "Mních";
-  f.firstSpecializationText = "Asket";
-  f.secondSpecializationText = "Mystik";
+  f.name = "Mních";
+  f.firstSpecialization = "Asket";
+  f.secondSpecialization = "Mystik";
   f.addendPosition = 3;
   f.gainPosition = 2;
   f.mainAttributePositions = {Charisma, Dexterity};
@@ -316,7 +317,7 @@ TEST(ClassEditorRulesTest, FileHoldsTheMagicSectionOnlyAsChosen) {
     f.magicRows[0][row].fill(10 + row);
     f.magicRows[1][row].fill(20 + row);
   }
-  f.notesText = "Čítaj ma\r\n";
+  f.notes = "Čítaj ma\r\n";
   for (const MagicChoice magic : {kNoMagic, kOneTable, kTwoTables}) {
     SCOPED_TRACE(std::to_string(magic.hasMagic) + std::to_string(magic.bySpecialization));
     const std::string golden = fixtures::BytesFromNotation(ExpectedFile(f, magic));
@@ -326,13 +327,13 @@ TEST(ClassEditorRulesTest, FileHoldsTheMagicSectionOnlyAsChosen) {
 
 TEST(ClassEditorRulesTest, TextsNoFileCanHoldAreRefused) {
   ClassEditorFields f = ValidClass();
-  f.notesText = "\u2603";
+  f.notes = "\u2603";
   auto refused = ClassEditorFileBytes(f, kTwoTables);
   ASSERT_TRUE(std::holds_alternative<UnencodableText>(refused));
   EXPECT_EQ(std::get<UnencodableText>(refused).text, "\u2603");
 
   f = ValidClass();
-  f.nameText.assign(class_envelope::kNameBytes + 1, 'a');
+  f.name.assign(class_envelope::kNameBytes + 1, 'a');
   refused = ClassEditorFileBytes(f, kNoMagic);
   ASSERT_TRUE(std::holds_alternative<UnencodableText>(refused));
   EXPECT_TRUE(std::get<UnencodableText>(refused).tooLong);

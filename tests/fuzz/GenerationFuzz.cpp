@@ -9,14 +9,14 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/text/CharacterSheet.h"
+#include "character/Advancement.h"
+#include "character/Generation.h"
 #include "classes/ClassFile.h"
 #include "core/Cp1250.h"
-#include "core/character/Advancement.h"
-#include "core/character/Generation.h"
 #include "herofile/HeroFile.h"
 #include "races/RaceFile.h"
 #include "races/RaceSelection.h"
+#include "sheet/CharacterSheet.h"
 
 using namespace quelmar;
 

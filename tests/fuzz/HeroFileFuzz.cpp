@@ -6,9 +6,9 @@
 #include <climits>
 
 #include "FuzzSupport.h"
-#include "app/text/CharacterSheet.h"
-#include "core/character/Advancement.h"
+#include "character/Advancement.h"
 #include "herofile/HeroFile.h"
+#include "sheet/CharacterSheet.h"
 
 using namespace quelmar;
 

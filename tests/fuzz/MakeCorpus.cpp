@@ -8,9 +8,9 @@
 #include <string>
 #include <variant>
 
+#include "character/Advancement.h"
+#include "character/Generation.h"
 #include "classes/ClassFile.h"
-#include "core/character/Advancement.h"
-#include "core/character/Generation.h"
 #include "herofile/HeroFile.h"
 #include "races/RaceFile.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "app/text/NameDatabase.h"
 #include "core/Cp1250.h"
+#include "names/NameDatabase.h"
 
 using namespace quelmar;
 

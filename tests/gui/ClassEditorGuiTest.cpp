@@ -23,7 +23,7 @@ using namespace quelmar;
 using tk::wx::FromWx;
 namespace fs = std::filesystem;
 namespace m = ids::main;
-namespace e = ids::classeditor;
+namespace e = ids::classEditor;
 namespace g = ids::magic;
 
 // Rows "1"-"1" to "6"-"6", then "7"-"25": every value has its row, and few keys choose them.

@@ -10,9 +10,9 @@
 
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
-#include "app/text/CharacterSheet.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
+#include "sheet/CharacterSheet.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -136,7 +136,6 @@ TEST_F(GenerationGui, RaceFileLoadsThroughTheOpenDialog) {
         EXPECT_EQ(FromWx(list->GetString(kCustomRaceSlot)), "Lesný elf ...");
         EXPECT_EQ(list->GetSelection(), kCustomRaceSlot);
         EXPECT_EQ(list->GetCount(), 8u);
-        EXPECT_EQ(state.raceFilePath, path);
         EXPECT_EQ(state.races.custom().heightMin, BuiltinRaces()[3].heightMin);
       })
       .Do([&] { dialog.UserPressEscape(); });

@@ -14,7 +14,7 @@
 
 #include "TestBackend.h"
 #include "app/MainDialog.h"
-#include "core/character/GameState.h"
+#include "character/GameState.h"
 #include "toolkit/Dialog.h"
 
 class wxTimer;

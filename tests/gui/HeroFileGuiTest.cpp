@@ -10,9 +10,9 @@
 
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
-#include "app/text/CharacterSheet.h"
 #include "core/Cp1250.h"
 #include "resources/ResourceIds.h"
+#include "sheet/CharacterSheet.h"
 #include "support/TestFiles.h"
 
 namespace {

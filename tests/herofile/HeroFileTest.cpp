@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/character/Advancement.h"
-#include "core/character/Generation.h"
+#include "character/Advancement.h"
+#include "character/Generation.h"
 #include "herofile/HeroFile.h"
 #include "support/ByteHelpers.h"
 
@@ -39,8 +39,6 @@ Hero WithUnstoredNoise(Hero hero) {
   hero.sizeClass = "E";
   hero.perceptionObjects = 77;
   hero.profiPoints[0] = {5, 6};
-  hero.customRaceFile = "/cesta/ork.race";
-  hero.customClassFile = "/cesta/mnich.class";
   return hero;
 }
 
@@ -462,8 +460,6 @@ TEST(HeroFileTest, ACustomHeroBringsItsRaceAndClassAndSavesAgainTheSame) {
   GameState saved;
   saved.races.custom() = Ork();
   saved.classes.custom() = Monk(true);
-  saved.raceFilePath = "/cesta/ork.race";
-  saved.classFilePath = "/cesta/mnich.class";
   LevelOneChoices choices;
   choices.name = "Ďuro";
   choices.raceIndex = kCustomRaceSlot;
@@ -495,8 +491,6 @@ TEST(HeroFileTest, ACustomHeroBringsItsRaceAndClassAndSavesAgainTheSame) {
   EXPECT_EQ(opened.heroRace, race);
   EXPECT_EQ(opened.heroClass, classRules);
   Hero expected = saved.hero;
-  expected.customRaceFile.clear();
-  expected.customClassFile.clear();
   EXPECT_EQ(opened.hero, expected);
   EXPECT_EQ(opened.hero.specialization, "Mystik");
   EXPECT_EQ(BytesOrFail(WriteHeroFile(opened.hero, opened.heroRace, opened.heroClass)), bytes);

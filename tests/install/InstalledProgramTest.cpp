@@ -13,11 +13,11 @@
 
 #include "AtSpi.h"
 #include "Programs.h"
-#include "app/text/NameDatabase.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
 #include "core/Hero.h"
 #include "herofile/HeroFile.h"
+#include "names/NameDatabase.h"
 #include "races/RaceFile.h"
 #include "support/TestFiles.h"
 

@@ -127,7 +127,7 @@ TEST(RaceEditorRulesTest, EachRuleFailsAloneWithItsTextAndOnlyTheFirstFaultIsTol
 }
 
 TEST(RaceEditorRulesTest, TheDefaultsSavedAreTheRaceNovaRasa) {
-  EXPECT_EQ(BytesOrFail(EditedRaceFile(RaceEditorFields{})),
+  EXPECT_EQ(BytesOrFail(RaceEditorFileBytes(RaceEditorFields{})),
             fixtures::GoldenFile("nova-rasa.race.fields"));
 }
 

@@ -54,7 +54,7 @@ TEST(DialogNamesTest, ListsEditsAndTheGenerateButtonsSayWhatTheyAreFor) {
   const DialogTemplate& editor = resources::RaceEditorDialogTemplate();
   const DialogTemplate& classEditor = resources::ClassEditorDialogTemplate();
   const DialogTemplate& magic = resources::MagicEnergyDialogTemplate();
-  namespace c = ids::classeditor;
+  namespace c = ids::classEditor;
   for (const auto& [dialog, id, name] :
        std::vector<std::tuple<const DialogTemplate*, int, std::string>>{
            {&main, m::NameEdit, "Meno"},

@@ -81,7 +81,7 @@ TEST_F(ClassEditorTest, UlozRefusesTheDefaultsAndSavesAValidClassUnderItsName) {
   const std::string bytes = fixtures::ReadBytes(target);
   EXPECT_EQ(bytes.size(), 216u + 5 + 5 + 6 + 11);
   EXPECT_EQ(bytes.substr(bytes.size() - 19), Ints({0, 11}) + "prv\xFD\r\ndruh\xFD");
-  EXPECT_EQ(typed.notesText, "prvý\r\ndruhý");
+  EXPECT_EQ(typed.notes, "prvý\r\ndruhý");
   EXPECT_EQ(typed.mainMinPositions, (std::array<int, 2>{10, 0}));
 }
 
@@ -107,7 +107,6 @@ TEST_F(ClassEditorTest, AClassSavedAndLoadedAgainShowsEveryFieldAsSaved) {
     Load(d, target);
     EXPECT_EQ(Shown(d.dialog()), saved);
     EXPECT_EQ(editor.fields, savedFields);
-    EXPECT_EQ(editor.classPath, target.string());
   });
   EXPECT_TRUE(backend.fileDialogs()[1].request.open);
   EXPECT_TRUE(backend.fileDialogs()[1].request.fileMustExist);
@@ -136,7 +135,7 @@ TEST_F(ClassEditorTest, ARefusedNumberStopsEveryHandler) {
     EXPECT_TRUE(backend.fileDialogs().empty());
     EXPECT_EQ(editor.fields.experienceValues[0], 5);  // exchanged before the refused edit
     EXPECT_EQ(editor.fields.experienceValues[1], 0);  // not reached
-    EXPECT_EQ(editor.fields.nameText, "nove povolanie");
+    EXPECT_EQ(editor.fields.name, "nove povolanie");
   });
 
   // In the magic-energy dialog: the prompt, the dialog stays open, the row stays as it was.

@@ -14,7 +14,7 @@
 #include "classes/ClassFile.h"
 #include "classes/ui/ClassEditorDialog.h"
 #include "core/Vocabulary.h"
-#include "core/ui/FileFlows.h"
+#include "dialogs/FileFlows.h"
 #include "resources/ResourceIds.h"
 #include "support/ByteHelpers.h"
 #include "support/DialogSnapshot.h"
@@ -27,7 +27,7 @@
 namespace quelmar::classeditortest {
 
 namespace fs = std::filesystem;
-namespace e = ids::classeditor;
+namespace e = ids::classEditor;
 namespace g = ids::magic;
 using fixtures::Describe;
 using tk::headless::Driver;

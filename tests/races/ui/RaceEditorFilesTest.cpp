@@ -31,7 +31,6 @@ TEST_F(RaceEditorTest, ARaceLoadedAndSavedAgainKeepsItsBytes) {
   EXPECT_TRUE(backend.fileDialogs()[0].request.fileMustExist);
   EXPECT_EQ(backend.fileDialogs()[1].request.proposedName, "Škriatok");
   EXPECT_EQ(fixtures::ReadBytes(copy), bytes);
-  EXPECT_EQ(editor.racePath, source.string());
 }
 
 // A file the main window would refuse is refused here with the same message, and the editor

@@ -11,7 +11,7 @@
 
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
-#include "core/ui/FileFlows.h"
+#include "dialogs/FileFlows.h"
 #include "races/RaceFile.h"
 #include "races/ui/RaceEditorDialog.h"
 #include "resources/ResourceIds.h"

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "names/NameDatabase.h"
+#include "support/TestFiles.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+using quelmar::fixtures::WriteBytes;
+
+fs::path TestDirectory(std::string_view name) {
+  return quelmar::fixtures::FreshTestFolder(name);
+}
+
+std::vector<std::string> ReadAll(const std::string& path, std::string_view tag, int count) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back(ReadName(path, i, kNameSeparator, tag).value());
+  return names;
+}
+
+struct SectionCase {
+  const char* what;
+  std::string_view bytes;
+  std::string_view tag;
+  int longest;
+  std::vector<std::string> names;  // UTF-8; their number is the expected count
+};
+
+TEST(NameDatabaseTest, SectionRules) {
+  const std::vector<SectionCase> cases = {
+      {"a line break does not separate names",
+       "%MUZ\nAdam,Boris\nCyril\n%ZENA\nAnna\n",
+       "MUZ",
+       10,
+       {"Adam", "BorisCyril"}},
+      {"a comma at the line end continues the list",
+       "%MUZ\nAdam,Boris,\nCyril\n%ZENA\nAnna\n",
+       "MUZ",
+       5,
+       {"Adam", "Boris", "Cyril"}},
+      {"a blank after a comma belongs to the name",
+       "%MUZ\nAdam, Boris\n",
+       "MUZ",
+       6,
+       {"Adam", " Boris"}},
+      {"missing section", "%MUZ\nAdam,Boris\n", "ZENA", 0, {""}},
+      {"comma before the end of the file adds an empty name",
+       "%MUZ\nAdam\n%ZENA\nAnna,Eva,",
+       "ZENA",
+       4,
+       {"Anna", "Eva", ""}},
+      {"CR LF reads as one line feed",
+       "%MUZ\r\nAdam,\r\nBoris\r\n%ZENA\r\nAnna\r\n",
+       "MUZ",
+       5,
+       {"Adam", "Boris"}},
+      {"tabs are skipped", "%ZENA\n\tAnna,\tEva\t\n", "ZENA", 4, {"Anna", "Eva"}},
+      {"0xFF is counted but not read",
+       "%MUZ\nAd\xFF"
+       "am,Eva\n",
+       "MUZ",
+       5,
+       {"Adam", "Eva"}},
+      {"lengths are in file characters",
+       "%ZENA\nAl\x9E"
+       "beta,\x8A"
+       "arlota\n",
+       "ZENA",
+       7,
+       {"Alžbeta", "Šarlota"}},
+      {"a long word after % is no tag",
+       "%MUZMUZMUZ\nXaver,Yorik\n%MUZ\nAdam,Boris\n",
+       "MUZ",
+       5,
+       {"Adam", "Boris"}},
+      {"a long word is no match even as the last word", "%ZENAZENAZENA", "ZENA", 0, {""}},
+      {"only the first section of a tag counts",
+       "%MUZ\nAdam\n%ZENA\nAnna\n%MUZ\nBoris,Cyril\n",
+       "MUZ",
+       4,
+       {"Adam"}},
+      {"text before the first % is ignored", "Mena, slovenske,\n%MUZ\nAdam\n", "MUZ", 4, {"Adam"}},
+      {"the tag may follow blanks and line breaks",
+       "%  \n MUZ\nAdam,Boris\n",
+       "MUZ",
+       5,
+       {"Adam", "Boris"}},
+      {"tags are case-sensitive", "%muz\nXaver\n%MUZ\nAdam\n", "MUZ", 4, {"Adam"}},
+      {"other tags are ignored", "%DETI\nXaver,Yorik\n%ZENA\nAnna\n", "ZENA", 4, {"Anna"}},
+      {"a section of line feeds holds one empty name", "%MUZ\n\n\n%ZENA\nAnna\n", "MUZ", 0, {""}},
+  };
+  const fs::path dir = TestDirectory("sections");
+  for (const SectionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir / "fixture.name").string();
+    WriteBytes(path, c.bytes);
+    const int count = static_cast<int>(c.names.size());
+    EXPECT_EQ(CountNames(path, kNameSeparator, c.tag), (NameCount{count, c.longest}));
+    EXPECT_EQ(ReadAll(path, c.tag, count), c.names);
+  }
+}
+
+TEST(NameDatabaseTest, NumbersBeyondTheSectionReadNothing) {
+  const std::string path = (TestDirectory("beyond") / "fixture.name").string();
+  WriteBytes(path, "%MUZ\nAdam,Boris\n%ZENA\nAnna,Eva,Zora\n");
+  EXPECT_EQ(ReadName(path, 3, kNameSeparator, "MUZ"), "");
+  EXPECT_EQ(ReadName(path, 0, kNameSeparator, "MUZ"), "Adam");
+}
+
+// Drawn as counting and reading by number would draw it, with the same one draw; a section
+// without a name of one character or a file that cannot be read draws nothing.
+TEST(NameDatabaseTest, DrawNameTakesOneDrawFromTheSection) {
+  const fs::path dir = TestDirectory("draw");
+  const std::string path = (dir / "fixture.name").string();
+  WriteBytes(path, "%MUZ\nAdam,Boris,Cyril\n%ZENA\n\n");
+  for (std::uint32_t seed = 0; seed < 20; ++seed) {
+    Random drawn;
+    Random expected;
+    drawn.Seed(seed);
+    expected.Seed(seed);
+    const int number = expected.RandomBelow(CountNames(path, kNameSeparator, "MUZ").count) + 1;
+    EXPECT_EQ(DrawName(path, "MUZ", drawn), ReadName(path, number, kNameSeparator, "MUZ"));
+    EXPECT_EQ(drawn.RandomBelow(1000), expected.RandomBelow(1000)) << "one draw, seed " << seed;
+  }
+  Random random;
+  for (const char* tag : {"ZENA", "DETI"}) EXPECT_EQ(DrawName(path, tag, random), std::nullopt);
+  EXPECT_EQ(DrawName((dir / "none.name").string(), "MUZ", random), std::nullopt);
+  Random untouched;
+  EXPECT_EQ(random.RandomBelow(1000), untouched.RandomBelow(1000)) << "nothing to draw, no draw";
+}
+
+// A FIFO would block a plain open for ever; none of these is read at all.
+TEST(NameDatabaseTest, WhatCannotBeOpenedOrIsNoRegularFileHoldsNoNames) {
+  const fs::path folder = TestDirectory("unreadable");
+  const fs::path fifo = folder / "rura.name";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder / "nuly.name");
+  fs::create_directory(folder / "priecinok.name");
+  for (const fs::path& path :
+       {folder / "none.name", fifo, folder / "nuly.name", folder / "priecinok.name"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(CountNames(path.string(), kNameSeparator, "MUZ"), (NameCount{0, 0}));
+    EXPECT_EQ(ReadName(path.string(), 1, kNameSeparator, "MUZ"), std::nullopt);
+  }
+}
+
+std::vector<std::string> Names(const std::vector<NameDatabaseFile>& files) {
+  std::vector<std::string> names;
+  for (const auto& file : files) names.push_back(file.name);
+  return names;
+}
+
+TEST(NameDatabaseTest, ListsNameFilesOfTheDataFolderSorted) {
+  const fs::path start = TestDirectory("start");
+  const fs::path data = start / "data";
+  fs::create_directories(data / "folder.name");
+  for (const char* name :
+       {"zvery.name", "elfske.name", "C.NAME", "poznamky.txt", "stare.name.bak"}) {
+    WriteBytes(data / name, "%MUZ\nAdam,Boris\n");
+  }
+  EXPECT_EQ(StartNameFolder(start.string()), data.string());
+  const std::vector<NameDatabaseFile> listed = ListNameDatabases({StartNameFolder(start.string())});
+  EXPECT_EQ(Names(listed), (std::vector<std::string>{"C.NAME", "elfske.name", "zvery.name"}));
+  // Read by the full path, whatever the working directory.
+  EXPECT_EQ(listed[1].path, (data / "elfske.name").string());
+  EXPECT_EQ(CountNames(listed[1].path, kNameSeparator, "MUZ"), (NameCount{2, 5}));
+
+  EXPECT_TRUE(ListNameDatabases({StartNameFolder(TestDirectory("no_data").string())}).empty());
+}
+
+// A name in several folders counts once, from the first; the rest interleave by name.
+TEST(NameDatabaseTest, ListsTheUnionOfTheFoldersWithTheFirstFolderWinning) {
+  const fs::path root = TestDirectory("folders");
+  const fs::path own = root / "own";
+  const fs::path user = root / "user";
+  fs::create_directories(own);
+  fs::create_directories(user);
+  WriteBytes(own / "b.name", "%MUZ\nVlastny\n");
+  WriteBytes(own / "z.name", "%MUZ\nZ\n");
+  WriteBytes(user / "a.name", "%MUZ\nA\n");
+  WriteBytes(user / "b.name", "%MUZ\nCudzi\n");
+  const std::vector<NameDatabaseFile> listed =
+      ListNameDatabases({own.string(), (root / "missing").string(), user.string()});
+  EXPECT_EQ(listed, (std::vector<NameDatabaseFile>{{"a.name", (user / "a.name").string()},
+                                                   {"b.name", (own / "b.name").string()},
+                                                   {"z.name", (own / "z.name").string()}}));
+}
+
+TEST(NameDatabaseTest, ListsAtMostOneHundredFilesOfAllFolders) {
+  const fs::path root = TestDirectory("many");
+  fs::create_directories(root / "one");
+  fs::create_directories(root / "two");
+  for (int i = 0; i < 105; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "n%03d.name", i);
+    WriteBytes(root / (i % 2 == 0 ? "one" : "two") / name, "%MUZ\nAdam\n");
+  }
+  const std::vector<NameDatabaseFile> listed =
+      ListNameDatabases({(root / "one").string(), (root / "two").string()});
+  ASSERT_EQ(listed.size(), 100u);
+  EXPECT_EQ(listed.front().name, "n000.name");
+  EXPECT_EQ(listed[1].name, "n001.name");
+  EXPECT_EQ(listed.back().name, "n099.name");
+}
+
+TEST(NameDatabaseTest, FoldersFollowTheXdgVariablesAndTheirDefaults) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> environment;
+    std::string installed;
+    std::vector<std::string> folders;
+  };
+  const std::string installed = "/opt/q/share/quelmar/data";
+  for (const Case& c : {
+           Case{"defaults",
+                {{"HOME", "/home/jan"}},
+                installed,
+                {"/home/jan/.local/share/quelmar/data", "/usr/local/share/quelmar/data",
+                 "/usr/share/quelmar/data", installed}},
+           Case{"set variables",
+                {{"HOME", "/home/jan"}, {"XDG_DATA_HOME", "/d"}, {"XDG_DATA_DIRS", "/a:/b/"}},
+                installed,
+                {"/d/quelmar/data", "/a/quelmar/data", "/b/quelmar/data", installed}},
+           Case{"empty variables count as unset",
+                {{"HOME", "/home/jan"}, {"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", ""}},
+                "",
+                {"/home/jan/.local/share/quelmar/data", "/usr/local/share/quelmar/data",
+                 "/usr/share/quelmar/data"}},
+           Case{"relative entries are ignored",
+                {{"HOME", "/home/jan"}, {"XDG_DATA_HOME", "rel"}, {"XDG_DATA_DIRS", "x::/a"}},
+                "",
+                {"/home/jan/.local/share/quelmar/data", "/a/quelmar/data"}},
+           Case{"no home, and a folder named twice",
+                {{"XDG_DATA_DIRS", "/usr/share"}},
+                "/usr/bin/../share/quelmar/data",
+                {"/usr/share/quelmar/data"}},
+       }) {
+    SCOPED_TRACE(c.what);
+    auto lookup = [&c](const char* name) -> std::optional<std::string> {
+      auto it = c.environment.find(name);
+      return it == c.environment.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    EXPECT_EQ(NameDatabaseFolders(lookup, c.installed), c.folders);
+  }
+}
+
+TEST(NameDatabaseTest, ShippedDatabasesAreWellFormed) {
+  const std::vector<std::string> listed =
+      Names(ListNameDatabases({StartNameFolder(QUELMAR_SOURCE_DIR)}));
+  for (const char* file : {"slovenske.name", "vymyslene.name"}) {
+    EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end()) << file;
+    const std::string path = std::string(QUELMAR_SOURCE_DIR) + "/data/" + file;
+    for (std::string_view tag : {kMaleNamesTag, kFemaleNamesTag}) {
+      SCOPED_TRACE(std::string(file) + " " + std::string(tag));
+      const NameCount count = CountNames(path, kNameSeparator, tag);
+      EXPECT_GE(count.count, 60);
+      for (const std::string& name : ReadAll(path, tag, count.count)) {
+        ASSERT_FALSE(name.empty());
+        EXPECT_NE(name.front(), ' ') << name;
+        EXPECT_NE(name.back(), ' ') << name;
+        for (unsigned char c : name) EXPECT_GE(c, 0x20) << name;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quelmar
