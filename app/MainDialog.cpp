@@ -27,36 +27,13 @@ MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
       state_(state),
       seed_(seed) {
   SetIcon(ids::kIcon);
-  using tk::Event;
-  Bind(m::GenerateButton, Event::Click, [this] { GenerateLevelOne(); });
-  Bind(m::CreationRandomRadio, Event::Click, [this] { OnCreationRandom(); });
-  Bind(m::CreationEnteredRollsRadio, Event::Click, [this] { OnCreationEnteredRolls(); });
-  Bind(m::CreationEnteredAttributesRadio, Event::Click, [this] { OnCreationEnteredAttributes(); });
-  Bind(m::ManualAlignmentCheck, Event::Click, [this] { OnManualAlignment(); });
-  Bind(m::ManualHeightWeightCheck, Event::Click, [this] { OnManualHeightWeight(); });
-  Bind(m::RaceList, Event::SelectionChange, [this] { OnRaceSelected(); });
-  Bind(m::ClassList, Event::SelectionChange, [this] { OnClassSelected(); });
-  Bind(m::GenderList, Event::SelectionChange, [this] { OnGenderChange(); });
-  Bind(m::RaiseLevelButton, Event::Click, [this] { RaiseLevel(); });
-  Bind(m::LowerLevelButton, Event::Click, [this] { LowerLevel(); });
-  Bind(m::LevelUpNormalRadio, Event::Click, [this] { OnLevelUpMethodNormal(); });
-  Bind(m::LevelUpEnteredRollRadio, Event::Click, [this] { OnLevelUpMethodEnteredRoll(); });
-  Bind(m::LevelUpCustomRadio, Event::Click, [this] { OnLevelUpMethodCustom(); });
-  Bind(m::RandomNameButton, Event::Click, [this] { OnRandomName(); });
-  Bind(m::RandomRaceButton, Event::Click, [this] { OnRandomRace(); });
-  Bind(m::RandomClassButton, Event::Click, [this] { OnRandomClass(); });
-  Bind(m::RandomGenderButton, Event::Click, [this] { OnRandomGender(); });
-  Bind(m::RandomAllButton, Event::Click, [this] { OnRandomAll(); });
-  Bind(ids::cmd::OpenHero, Event::Click, [this] { OpenHero(); });
-  Bind(ids::cmd::SaveHero, Event::Click, [this] { SaveHero(); });
-  Bind(ids::cmd::ExportTxt, Event::Click, [this] { OnExportTxt(); });
-  Bind(ids::cmd::ExportXls, Event::Click, [this] { OnExportXls(); });
-  Bind(ids::cmd::Exit, Event::Click, [this] { OnExit(); });
-  Bind(ids::cmd::RaceEditor, Event::Click, [this] { OpenRaceEditor(); });
-  Bind(ids::cmd::ClassEditor, Event::Click, [this] { OpenClassEditor(); });
-  Bind(ids::cmd::ExtractRace, Event::Click, [this] { ExtractRace(); });
-  Bind(ids::cmd::ExtractClass, Event::Click, [this] { ExtractClass(); });
-  Bind(ids::cmd::About, Event::Click, [this] { OnAbout(); });
+  BindCreation();
+  BindLevels();
+  BindSelection();
+  BindNames();
+  BindEditors();
+  BindHeroFile();
+  BindMenu();
 }
 
 void MainDialog::DoDataExchange(tk::DataExchange& dx) {
@@ -101,6 +78,13 @@ bool MainDialog::OnInitDialog() {
 
 void MainDialog::BuildCharacterSheetText() {
   sheetText = BuildCharacterSheet(state_.hero, state_.classes);
+}
+
+void MainDialog::BindMenu() {
+  using tk::Event;
+  Bind(ids::cmd::ExportXls, Event::Click, [this] { OnExportXls(); });
+  Bind(ids::cmd::Exit, Event::Click, [this] { OnExit(); });
+  Bind(ids::cmd::About, Event::Click, [this] { OnAbout(); });
 }
 
 void MainDialog::OnExportXls() {

@@ -2,10 +2,10 @@
 // The main window (dialog 102 with menu 144): the hub every action of the user goes through.
 // House rule for a handler: take the controls over, make one call into a lower layer, set the
 // control states, move the members back. No byte layouts and no formulas live here. The
-// handlers live in files by area: MainDialog.cpp (start-up, routing, menu), MainDialogLevels,
-// MainDialogCreation (options, random buttons), MainDialogSelection, MainDialogNames,
-// MainDialogRaceEditor, MainDialogHeroFile (hero files, text export), MainDialogStartFile
-// (the file named on the command line).
+// handlers live in files by area, each binding its own: MainDialog.cpp (start-up, the rest of
+// the menu), MainDialogLevels, MainDialogCreation (options, random buttons), MainDialogSelection,
+// MainDialogNames, MainDialogEditors, MainDialogHeroFile (hero files, text export),
+// MainDialogStartFile (the file named on the command line).
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +32,36 @@ class MainDialog : public tk::Dialog {
   bool OnInitDialog() override;
   void DoDataExchange(tk::DataExchange& dx) override;
 
+  GameState& state() { return state_; }
+
+  // Set before DoModal. Searched for name databases after data/ under the start directory (the
+  // user's and the installed ones).
+  std::vector<std::string> nameDatabaseFolders;
+  // A .hero, .race or .class file named on the command line, opened at the end of start-up.
+  std::string startFile;
+
+  // The secondary dialogs, constructed with the window so that they keep their values between
+  // showings.
+  RollEntryDialog rollEntryDialog;
+  AttributeEntryDialog attributeEntryDialog;
+  SpecializationDialog specializationDialog;
+  AboutDialog aboutDialog;
+  RaceEditorDialog raceEditorDialog;
+  ClassEditorDialog classEditorDialog;
+
+ protected:
+  bool OnUnroutedCommand(int command) override;
+
+ private:
+  // Each area file binds its own handlers.
+  void BindCreation();   // MainDialogCreation.cpp: options and the random buttons
+  void BindLevels();     // MainDialogLevels.cpp: generation and the level changes
+  void BindSelection();  // MainDialogSelection.cpp: race and class, their files, extraction
+  void BindNames();      // MainDialogNames.cpp: the random name and the name databases
+  void BindEditors();    // MainDialogEditors.cpp
+  void BindHeroFile();   // MainDialogHeroFile.cpp: hero files and the text export
+  void BindMenu();       // MainDialog.cpp: the rest of the menu
+
   // --- Handlers ----------------------------------------------------------------------------
   void GenerateLevelOne();
   void RaiseLevel();
@@ -47,6 +77,10 @@ class MainDialog : public tk::Dialog {
   void OnManualAlignment();
   void OnManualHeightWeight();
   void OnGenderChange();
+  void OnRandomRace();
+  void OnRandomClass();
+  void OnRandomGender();
+  void OnRandomAll();
 
   void OnRaceSelected();
   void OnClassSelected();
@@ -54,58 +88,21 @@ class MainDialog : public tk::Dialog {
   void ExtractClass();
 
   void OnRandomName();
-  void OnRandomRace();
-  void OnRandomClass();
-  void OnRandomGender();
-  void OnRandomAll();
+  void OnNameDatabaseChosen(int command);
 
-  void OpenRaceEditor();
-  void OpenClassEditor();
   void SaveHero();
   void OpenHero();
   void OnExportTxt();
+
   void OnExportXls();
   void OnAbout();
   void OnExit();
 
-  // --- Members, bound to the controls by DoDataExchange ------------------------------------
-  int classIndex = 0;
-  int raceIndex = 0;
-  std::string nameText;
-  std::string sheetText;
-  int alignmentIndex = 0;
-  int heightIndex = -1;
-  int weightIndex = -1;
-  int hitPointRollIndex = -1;
-  int hitPointGainIndex = 0;
-  tk::MenuPtr nameDatabaseMenu;
-  std::string nameDatabasePath;  // full path; empty when there is none
-  int genderIndex = 0;
-  std::string startDirectory;
-  // Searched for name databases after data/ under startDirectory (the user's and the
-  // installed ones); set before DoModal.
-  std::vector<std::string> nameDatabaseFolders;
-  // A .hero, .race or .class file named on the command line, opened at the end of start-up.
-  std::string startFile;
-
-  RollEntryDialog rollEntryDialog;
-  AttributeEntryDialog attributeEntryDialog;
-  SpecializationDialog specializationDialog;
-  AboutDialog aboutDialog;
-  RaceEditorDialog raceEditorDialog;
-  ClassEditorDialog classEditorDialog;
-
-  GameState& state() { return state_; }
-
- protected:
-  bool OnUnroutedCommand(int command) override;
-
- private:
+  // --- Helpers -----------------------------------------------------------------------------
   void BuildCharacterSheetText();
   // Once a hero exists: the level-up controls and the "Uložiť ako..." and "Do TXT..." entries.
   void EnableHeroControls();
   void BuildNameDatabaseMenu();
-  void OnNameDatabaseChosen(int command);
   // The custom race or class from a file; true when it was loaded.
   bool LoadRaceFile(const std::string* path = nullptr);
   bool LoadClassFile(const std::string* path = nullptr);
@@ -118,9 +115,25 @@ class MainDialog : public tk::Dialog {
   void OpenStartRaceFile(const std::string& path);
   void OpenStartClassFile(const std::string& path);
 
+  // --- Members, bound to the controls by DoDataExchange ------------------------------------
+  int classIndex = 0;
+  int raceIndex = 0;
+  std::string nameText;
+  std::string sheetText;
+  int alignmentIndex = 0;
+  int heightIndex = -1;
+  int weightIndex = -1;
+  int hitPointRollIndex = -1;
+  int hitPointGainIndex = 0;
+  int genderIndex = 0;
+
+  tk::MenuPtr nameDatabaseMenu;
+  std::string nameDatabasePath;                 // full path; empty when there is none
+  std::vector<std::string> nameDatabasePaths_;  // of the "Databázy mien" entries, in order
+  std::string startDirectory;
+
   GameState& state_;
   std::optional<std::uint32_t> seed_;
-  std::vector<std::string> nameDatabasePaths_;  // of the "Databázy mien" entries, in order
 };
 
 }  // namespace quelmar

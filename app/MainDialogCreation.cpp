@@ -7,6 +7,20 @@ namespace quelmar {
 
 namespace m = ids::main;
 
+void MainDialog::BindCreation() {
+  using tk::Event;
+  Bind(m::CreationRandomRadio, Event::Click, [this] { OnCreationRandom(); });
+  Bind(m::CreationEnteredRollsRadio, Event::Click, [this] { OnCreationEnteredRolls(); });
+  Bind(m::CreationEnteredAttributesRadio, Event::Click, [this] { OnCreationEnteredAttributes(); });
+  Bind(m::ManualAlignmentCheck, Event::Click, [this] { OnManualAlignment(); });
+  Bind(m::ManualHeightWeightCheck, Event::Click, [this] { OnManualHeightWeight(); });
+  Bind(m::GenderList, Event::SelectionChange, [this] { OnGenderChange(); });
+  Bind(m::RandomRaceButton, Event::Click, [this] { OnRandomRace(); });
+  Bind(m::RandomClassButton, Event::Click, [this] { OnRandomClass(); });
+  Bind(m::RandomGenderButton, Event::Click, [this] { OnRandomGender(); });
+  Bind(m::RandomAllButton, Event::Click, [this] { OnRandomAll(); });
+}
+
 void MainDialog::OnCreationRandom() {
   state_.settings.creationMethod = CreationMethod::Random;
   EnableControl(m::ManualAlignmentCheck, true);

@@ -26,6 +26,13 @@ const FileKind kTextFiles{kTextFileFilter, kTextFileExtension, "", "s textom"};
 
 }  // namespace
 
+void MainDialog::BindHeroFile() {
+  using tk::Event;
+  Bind(ids::cmd::OpenHero, Event::Click, [this] { OpenHero(); });
+  Bind(ids::cmd::SaveHero, Event::Click, [this] { SaveHero(); });
+  Bind(ids::cmd::ExportTxt, Event::Click, [this] { OnExportTxt(); });
+}
+
 void MainDialog::SaveHero() {
   if (state_.hero.level < 1) return;
   SaveChosenFile(kHeroFiles, state_.hero.name,

@@ -9,6 +9,16 @@ namespace quelmar {
 
 namespace m = ids::main;
 
+void MainDialog::BindLevels() {
+  using tk::Event;
+  Bind(m::GenerateButton, Event::Click, [this] { GenerateLevelOne(); });
+  Bind(m::RaiseLevelButton, Event::Click, [this] { RaiseLevel(); });
+  Bind(m::LowerLevelButton, Event::Click, [this] { LowerLevel(); });
+  Bind(m::LevelUpNormalRadio, Event::Click, [this] { OnLevelUpMethodNormal(); });
+  Bind(m::LevelUpEnteredRollRadio, Event::Click, [this] { OnLevelUpMethodEnteredRoll(); });
+  Bind(m::LevelUpCustomRadio, Event::Click, [this] { OnLevelUpMethodCustom(); });
+}
+
 void MainDialog::GenerateLevelOne() {
   Hero& hero = state_.hero;
   if (hero.level > 1 &&

@@ -14,6 +14,11 @@ namespace quelmar {
 
 namespace m = ids::main;
 
+// The database entries of the menu are routed by OnUnroutedCommand, as they are made at start.
+void MainDialog::BindNames() {
+  Bind(m::RandomNameButton, tk::Event::Click, [this] { OnRandomName(); });
+}
+
 void MainDialog::OnRandomName() {
   UpdateData(true);
   // File dialogs may have moved the working directory; the database path is a full one, and

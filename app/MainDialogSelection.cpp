@@ -13,6 +13,14 @@ namespace quelmar {
 
 namespace m = ids::main;
 
+void MainDialog::BindSelection() {
+  using tk::Event;
+  Bind(m::RaceList, Event::SelectionChange, [this] { OnRaceSelected(); });
+  Bind(m::ClassList, Event::SelectionChange, [this] { OnClassSelected(); });
+  Bind(ids::cmd::ExtractRace, Event::Click, [this] { ExtractRace(); });
+  Bind(ids::cmd::ExtractClass, Event::Click, [this] { ExtractClass(); });
+}
+
 void MainDialog::OnRaceSelected() {
   UpdateData(true);
   if (raceIndex == kCustomRaceSlot) LoadRaceFile();

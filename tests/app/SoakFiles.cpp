@@ -228,9 +228,11 @@ std::vector<std::string> SoakFiles::CheckSaves(const GameState& state, const Mai
     const bool byMain = met.owner == ids::kMainDialog;
     std::variant<std::string, UnencodableText> expected;
     if (extension == kRace && byMain) {
-      expected = ExtractRace(state.races, dialog.raceIndex, state.hero.raceName);
+      expected =
+          ExtractRace(state.races, dialog.ListSelection(ids::main::RaceList), state.hero.raceName);
     } else if (extension == kClass && byMain) {
-      expected = ExtractClass(state.classes, dialog.classIndex, state.hero.className);
+      expected = ExtractClass(state.classes, dialog.ListSelection(ids::main::ClassList),
+                              state.hero.className);
     } else if (extension == kHero) {
       expected = WriteHeroFile(state.hero, state.heroRace, state.heroClass);
     } else if (extension == kText) {
