@@ -22,8 +22,8 @@ const char* const kHelpText =
 
 MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
     : Dialog(resources::MainDialogTemplate()),
-      sheetText(kHelpText),
       specializationDialog(state),
+      sheetText(kHelpText),
       state_(state),
       seed_(seed) {
   SetIcon(ids::kIcon);

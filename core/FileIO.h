@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reading and writing for the program's binary files. A write goes to a temporary
 // file beside the target and replaces the target only once everything is on disk, so a failed
-// save never leaves a damaged or half-written file behind.
+// save never leaves a damaged or half-written file behind. The same promises hold on every
+// system; the calls that keep them live in one folder per system (posix/), chosen by the build.
 
 #include <cstddef>
 #include <filesystem>

@@ -1,4 +1,4 @@
-// The read side of core/FileIO.h; the write side is core/FileWrite.cpp.
+// The read side of core/FileIO.h on POSIX systems; the write side is FileWrite.cpp beside it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,12 +73,6 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headByte
     return {Status::TooLarge, std::move(bytes)};
   }
   return {Status::Ok, std::move(bytes)};
-}
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-  FileRead file = ReadRegularFile(path);
-  if (file.status != Status::Ok) return std::nullopt;
-  return std::move(file.bytes);
 }
 
 }  // namespace quelmar

@@ -1,5 +1,5 @@
-// The write side of core/FileIO.h: replacing a whole file so that no fault and no crash can
-// leave it damaged.
+// The write side of core/FileIO.h on POSIX systems: replacing a whole file so that no fault and
+// no crash can leave it damaged.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
