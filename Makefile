@@ -13,7 +13,7 @@ SANITIZE_BUILD ?= build-sanitize
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install package clean
+.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install package layers clean
 
 all: build
 
@@ -32,6 +32,10 @@ run: build
 
 test: build
 	@bash scripts/test.sh $(BUILD)
+
+# Prints each layer and what it uses, from the record the build writes.
+layers: configure
+	@cmake --build $(BUILD) --target layers
 
 # Every test in a clang build with ASan and UBSan, in its own folder (CI runs it after test).
 sanitize: deps
