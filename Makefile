@@ -1,5 +1,7 @@
 # Thin wrapper around CMake: `make run` and `make test` are the two commands of the README;
 # `make install` and `make package` put Quelmar onto a system.
+# make's "Entering/Leaving directory" lines say nothing here, in this make or the build's.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
 # Options of the benchmark program, e.g. BENCH_ARGS=--benchmark_filter=rules.
 BENCH_ARGS ?=
