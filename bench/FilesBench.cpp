@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
 #include "core/Cp1250.h"
+#include "core/FileIO.h"
+#include "core/Random.h"
 #include "herofile/HeroFile.h"
 #include "names/NameDatabase.h"
 #include "races/RaceFile.h"
@@ -208,27 +211,42 @@ const std::string& LargeNameDatabase() {
   return path;
 }
 
+// What a draw does: the file read once, its section counted, the drawn name read.
 void CountNamesInLargeDatabase(benchmark::State& bench) {
   const std::string& path = LargeNameDatabase();
   NameCount count;
   for (auto _ : bench) {
-    count = CountNames(path, kNameSeparator, kFemaleNamesTag);
+    count = CountNamesIn(ReadFileBytes(path).value_or(""), kNameSeparator, kFemaleNamesTag);
     benchmark::DoNotOptimize(count);
   }
   if (count.count != kNamesPerSection + 1) bench.SkipWithError("wrong count");
 }
 BENCHMARK(CountNamesInLargeDatabase)->Name("files/names_10000/count");
 
+// The last name is the farthest a draw can have to read.
 void ReadLastNameInLargeDatabase(benchmark::State& bench) {
   const std::string& path = LargeNameDatabase();
-  std::optional<std::string> name;
+  std::string name;
   for (auto _ : bench) {
-    name = ReadName(path, kNamesPerSection + 1, kNameSeparator, kFemaleNamesTag);
+    name = ReadNameIn(ReadFileBytes(path).value_or(""), kNamesPerSection + 1, kNameSeparator,
+                      kFemaleNamesTag);
     benchmark::DoNotOptimize(name);
   }
   if (name != "Posledná") bench.SkipWithError("wrong name");
 }
 BENCHMARK(ReadLastNameInLargeDatabase)->Name("files/names_10000/read_last");
+
+void DrawNameFromLargeDatabase(benchmark::State& bench) {
+  const std::string& path = LargeNameDatabase();
+  Random random;
+  std::optional<std::string> name;
+  for (auto _ : bench) {
+    name = DrawName(path, kFemaleNamesTag, random);
+    benchmark::DoNotOptimize(name);
+  }
+  if (!name) bench.SkipWithError("no name drawn");
+}
+BENCHMARK(DrawNameFromLargeDatabase)->Name("files/names_10000/draw");
 
 }  // namespace
 }  // namespace quelmar

@@ -111,19 +111,6 @@ std::string ReadNameIn(std::string_view fileBytes, int number, char separator,
   return Cp1250ToUtf8(name);
 }
 
-NameCount CountNames(const std::string& path, char separator, std::string_view tag) {
-  const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(path));
-  if (!bytes) return {};
-  return CountNamesIn(*bytes, separator, tag);
-}
-
-std::optional<std::string> ReadName(const std::string& path, int number, char separator,
-                                    std::string_view tag) {
-  const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(path));
-  if (!bytes) return std::nullopt;
-  return ReadNameIn(*bytes, number, separator, tag);
-}
-
 std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random) {
   const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(path));
   if (!bytes) return std::nullopt;

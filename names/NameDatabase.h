@@ -18,25 +18,22 @@ inline constexpr char kNameSeparator = ',';
 inline constexpr int kMaxNameDatabases = 100;
 
 struct NameCount {
-  int count = 0;    // 0 when the file cannot be opened; 1 when the section is missing
+  int count = 0;    // 1 when the section is missing
   int longest = 0;  // in characters of the file, line feeds and tabs not counted
   bool operator==(const NameCount&) const = default;
 };
 
-// `path` is UTF-8, relative paths taken from the working directory.
-NameCount CountNames(const std::string& path, char separator, std::string_view tag);
-
-// The name with that number, counted from 1, in the section with that tag, as UTF-8; empty when
-// the section is missing or holds fewer names. None when the file cannot be opened.
-std::optional<std::string> ReadName(const std::string& path, int number, char separator,
-                                    std::string_view tag);
-
 // A name drawn at random (one draw of `random`) from the section with that tag, the file read
-// once. None, and no draw, when the file cannot be opened or the section holds no name.
+// once. `path` is UTF-8, relative paths taken from the working directory. None, and no draw,
+// when the file cannot be opened or the section holds no name.
 std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random);
 
-// The same two over the bytes of a database file, as its reader takes them in.
+// Over the bytes of a database file, as its reader takes them in: how many names the section
+// with that tag holds, and the longest of them.
 NameCount CountNamesIn(std::string_view fileBytes, char separator, std::string_view tag);
+
+// The name with that number, counted from 1, in the section with that tag, as UTF-8; empty when
+// the section is missing or holds fewer names.
 std::string ReadNameIn(std::string_view fileBytes, int number, char separator,
                        std::string_view tag);
 

@@ -15,6 +15,7 @@
 #include "Programs.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
+#include "core/FileIO.h"
 #include "core/Hero.h"
 #include "herofile/HeroFile.h"
 #include "names/NameDatabase.h"
@@ -40,11 +41,12 @@ bool Contains(const std::vector<std::string>& texts, const std::string& text) {
 // The names of one gender in a database, as the program reads them.
 std::vector<std::string> NamesOf(const fs::path& database, const std::string& gender) {
   const std::string_view tag = gender == "žena" ? quelmar::kFemaleNamesTag : quelmar::kMaleNamesTag;
-  const int count = quelmar::CountNames(database.string(), quelmar::kNameSeparator, tag).count;
+  const std::optional<std::string> bytes = quelmar::ReadFileBytes(database);
+  if (!bytes) return {};
+  const int count = quelmar::CountNamesIn(*bytes, quelmar::kNameSeparator, tag).count;
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
-    names.push_back(
-        quelmar::ReadName(database.string(), i, quelmar::kNameSeparator, tag).value_or(""));
+    names.push_back(quelmar::ReadNameIn(*bytes, i, quelmar::kNameSeparator, tag));
   }
   return names;
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FileIO.h"
 #include "names/NameDatabase.h"
 #include "support/TestFiles.h"
 
@@ -26,9 +27,9 @@ fs::path TestDirectory(std::string_view name) {
   return quelmar::fixtures::FreshTestFolder(name);
 }
 
-std::vector<std::string> ReadAll(const std::string& path, std::string_view tag, int count) {
+std::vector<std::string> ReadAll(std::string_view bytes, std::string_view tag, int count) {
   std::vector<std::string> names;
-  for (int i = 1; i <= count; ++i) names.push_back(ReadName(path, i, kNameSeparator, tag).value());
+  for (int i = 1; i <= count; ++i) names.push_back(ReadNameIn(bytes, i, kNameSeparator, tag));
   return names;
 }
 
@@ -103,22 +104,18 @@ TEST(NameDatabaseTest, SectionRules) {
       {"other tags are ignored", "%DETI\nXaver,Yorik\n%ZENA\nAnna\n", "ZENA", 4, {"Anna"}},
       {"a section of line feeds holds one empty name", "%MUZ\n\n\n%ZENA\nAnna\n", "MUZ", 0, {""}},
   };
-  const fs::path dir = TestDirectory("sections");
   for (const SectionCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string path = (dir / "fixture.name").string();
-    WriteBytes(path, c.bytes);
     const int count = static_cast<int>(c.names.size());
-    EXPECT_EQ(CountNames(path, kNameSeparator, c.tag), (NameCount{count, c.longest}));
-    EXPECT_EQ(ReadAll(path, c.tag, count), c.names);
+    EXPECT_EQ(CountNamesIn(c.bytes, kNameSeparator, c.tag), (NameCount{count, c.longest}));
+    EXPECT_EQ(ReadAll(c.bytes, c.tag, count), c.names);
   }
 }
 
 TEST(NameDatabaseTest, NumbersBeyondTheSectionReadNothing) {
-  const std::string path = (TestDirectory("beyond") / "fixture.name").string();
-  WriteBytes(path, "%MUZ\nAdam,Boris\n%ZENA\nAnna,Eva,Zora\n");
-  EXPECT_EQ(ReadName(path, 3, kNameSeparator, "MUZ"), "");
-  EXPECT_EQ(ReadName(path, 0, kNameSeparator, "MUZ"), "Adam");
+  constexpr std::string_view kBytes = "%MUZ\nAdam,Boris\n%ZENA\nAnna,Eva,Zora\n";
+  EXPECT_EQ(ReadNameIn(kBytes, 3, kNameSeparator, "MUZ"), "");
+  EXPECT_EQ(ReadNameIn(kBytes, 0, kNameSeparator, "MUZ"), "Adam");
 }
 
 // Drawn as counting and reading by number would draw it, with the same one draw; a section
@@ -126,14 +123,15 @@ TEST(NameDatabaseTest, NumbersBeyondTheSectionReadNothing) {
 TEST(NameDatabaseTest, DrawNameTakesOneDrawFromTheSection) {
   const fs::path dir = TestDirectory("draw");
   const std::string path = (dir / "fixture.name").string();
-  WriteBytes(path, "%MUZ\nAdam,Boris,Cyril\n%ZENA\n\n");
+  constexpr std::string_view kBytes = "%MUZ\nAdam,Boris,Cyril\n%ZENA\n\n";
+  WriteBytes(path, kBytes);
   for (std::uint32_t seed = 0; seed < 20; ++seed) {
     Random drawn;
     Random expected;
     drawn.Seed(seed);
     expected.Seed(seed);
-    const int number = expected.RandomBelow(CountNames(path, kNameSeparator, "MUZ").count) + 1;
-    EXPECT_EQ(DrawName(path, "MUZ", drawn), ReadName(path, number, kNameSeparator, "MUZ"));
+    const int number = expected.RandomBelow(CountNamesIn(kBytes, kNameSeparator, "MUZ").count) + 1;
+    EXPECT_EQ(DrawName(path, "MUZ", drawn), ReadNameIn(kBytes, number, kNameSeparator, "MUZ"));
     EXPECT_EQ(drawn.RandomBelow(1000), expected.RandomBelow(1000)) << "one draw, seed " << seed;
   }
   Random random;
@@ -143,19 +141,22 @@ TEST(NameDatabaseTest, DrawNameTakesOneDrawFromTheSection) {
   EXPECT_EQ(random.RandomBelow(1000), untouched.RandomBelow(1000)) << "nothing to draw, no draw";
 }
 
-// A FIFO would block a plain open for ever; none of these is read at all.
+// A FIFO would block a plain open for ever; none of these is read at all, nor drawn from.
 TEST(NameDatabaseTest, WhatCannotBeOpenedOrIsNoRegularFileHoldsNoNames) {
   const fs::path folder = TestDirectory("unreadable");
   const fs::path fifo = folder / "rura.name";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", folder / "nuly.name");
   fs::create_directory(folder / "priecinok.name");
+  Random random;
   for (const fs::path& path :
        {folder / "none.name", fifo, folder / "nuly.name", folder / "priecinok.name"}) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(CountNames(path.string(), kNameSeparator, "MUZ"), (NameCount{0, 0}));
-    EXPECT_EQ(ReadName(path.string(), 1, kNameSeparator, "MUZ"), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(path), std::nullopt);
+    EXPECT_EQ(DrawName(path.string(), "MUZ", random), std::nullopt);
   }
+  Random untouched;
+  EXPECT_EQ(random.RandomBelow(1000), untouched.RandomBelow(1000));
 }
 
 std::vector<std::string> Names(const std::vector<NameDatabaseFile>& files) {
@@ -177,7 +178,8 @@ TEST(NameDatabaseTest, ListsNameFilesOfTheDataFolderSorted) {
   EXPECT_EQ(Names(listed), (std::vector<std::string>{"C.NAME", "elfske.name", "zvery.name"}));
   // Read by the full path, whatever the working directory.
   EXPECT_EQ(listed[1].path, (data / "elfske.name").string());
-  EXPECT_EQ(CountNames(listed[1].path, kNameSeparator, "MUZ"), (NameCount{2, 5}));
+  EXPECT_EQ(CountNamesIn(ReadFileBytes(listed[1].path).value_or(""), kNameSeparator, "MUZ"),
+            (NameCount{2, 5}));
 
   EXPECT_TRUE(ListNameDatabases({StartNameFolder(TestDirectory("no_data").string())}).empty());
 }
@@ -263,12 +265,13 @@ TEST(NameDatabaseTest, ShippedDatabasesAreWellFormed) {
       Names(ListNameDatabases({StartNameFolder(QUELMAR_SOURCE_DIR)}));
   for (const char* file : {"slovenske.name", "vymyslene.name"}) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end()) << file;
-    const std::string path = std::string(QUELMAR_SOURCE_DIR) + "/data/" + file;
+    const std::string bytes =
+        ReadFileBytes(std::string(QUELMAR_SOURCE_DIR) + "/data/" + file).value_or("");
     for (std::string_view tag : {kMaleNamesTag, kFemaleNamesTag}) {
       SCOPED_TRACE(std::string(file) + " " + std::string(tag));
-      const NameCount count = CountNames(path, kNameSeparator, tag);
+      const NameCount count = CountNamesIn(bytes, kNameSeparator, tag);
       EXPECT_GE(count.count, 60);
-      for (const std::string& name : ReadAll(path, tag, count.count)) {
+      for (const std::string& name : ReadAll(bytes, tag, count.count)) {
         ASSERT_FALSE(name.empty());
         EXPECT_NE(name.front(), ' ') << name;
         EXPECT_NE(name.back(), ' ') << name;
