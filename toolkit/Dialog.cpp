@@ -187,10 +187,6 @@ void Dialog::ListDelete(int id, int index) {
   Changed(id);
 }
 
-int Dialog::ListCount(int id) const {
-  return static_cast<int>(State(id).items.size());
-}
-
 std::string Dialog::ListItemText(int id, int index) const {
   const auto& items = State(id).items;
   if (index < 0 || index >= static_cast<int>(items.size())) return {};

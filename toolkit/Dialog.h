@@ -73,7 +73,6 @@ class Dialog {
   void ListReset(int id);
   void ListAppend(int id, std::string text);
   void ListDelete(int id, int index);
-  int ListCount(int id) const;
   std::string ListItemText(int id, int index) const;
   int ListSelection(int id) const;
   void ListSetSelection(int id, int index);  // -1 clears it

@@ -242,11 +242,13 @@ TEST_F(DialogTest, DisabledOrHiddenEditTakesNeitherTextNorFocus) {
 }
 
 TEST_F(DialogTest, ListOperations) {
-  EXPECT_EQ(dialog.ListCount(kList), 3);  // from the template
+  using Items = std::vector<std::string>;
+  auto items = [this] { return dialog.State(kList).items; };
+  EXPECT_EQ(items(), (Items{"jeden", "dva", "tri"}));  // from the template
   dialog.ListReset(kList);
-  EXPECT_EQ(dialog.ListCount(kList), 0);
+  EXPECT_EQ(items(), Items{});
   for (const char* item : {"a", "b", "c", "d"}) dialog.ListAppend(kList, item);
-  EXPECT_EQ(dialog.ListCount(kList), 4);
+  EXPECT_EQ(items(), (Items{"a", "b", "c", "d"}));
   EXPECT_EQ(dialog.ListItemText(kList, 3), "d");
   EXPECT_EQ(dialog.ListItemText(kList, 4), "");
 
@@ -258,8 +260,7 @@ TEST_F(DialogTest, ListOperations) {
   EXPECT_EQ(dialog.ListSelection(kList), 1);
   dialog.ListDelete(kList, 1);  // the selected item
   EXPECT_EQ(dialog.ListSelection(kList), -1);
-  EXPECT_EQ(dialog.ListCount(kList), 1);
-  EXPECT_EQ(dialog.ListItemText(kList, 0), "b");
+  EXPECT_EQ(items(), Items{"b"});
 
   dialog.ListSetSelection(kList, 0);
   dialog.ListSetSelection(kList, -1);
