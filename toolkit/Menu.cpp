@@ -100,12 +100,6 @@ std::optional<bool> Menu::IsCommandEnabled(int command) const {
   return item->enabled;
 }
 
-std::optional<std::string> Menu::CommandText(int command) const {
-  const Item* item = FindCommand(command);
-  if (!item) return std::nullopt;
-  return item->text;
-}
-
 bool Menu::CheckRadioItem(int first, int last, int command) {
   Menu* menu = FindMenuOf(command);
   if (!menu) return false;

@@ -43,7 +43,6 @@ class Menu {
   // These search this menu and every popup below it; false when the command is not there.
   bool EnableCommand(int command, bool enable);
   std::optional<bool> IsCommandEnabled(int command) const;
-  std::optional<std::string> CommandText(int command) const;
   // Puts the radio mark on `command` and clears it from the other commands with ids from
   // first to last in the same popup.
   bool CheckRadioItem(int first, int last, int command);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,15 @@ MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> children)
   return item;
 }
 
+// A command's text as the wx mirror walks the tree for it: every popup below `menu`.
+std::optional<std::string> TextOf(const Menu& menu, int command) {
+  std::optional<std::string> text;
+  menu.ForEachCommand([&](const Menu::Item& item) {
+    if (!text && item.command == command) text = item.text;
+  });
+  return text;
+}
+
 const MenuTemplate& BarTemplate() {
   static const MenuTemplate menu{
       144,
@@ -77,9 +87,9 @@ TEST(MenuTest, BuiltFromTemplateWithGreyedEntries) {
 
   EXPECT_EQ(bar->IsCommandEnabled(kOpen), true);
   EXPECT_EQ(bar->IsCommandEnabled(kSave), false);
-  EXPECT_EQ(bar->CommandText(kDeep), "Hlboko");  // two popups down
+  EXPECT_EQ(TextOf(*bar, kDeep), "Hlboko");  // two popups down
   EXPECT_EQ(bar->IsCommandEnabled(999), std::nullopt);
-  EXPECT_EQ(bar->CommandText(999), std::nullopt);
+  EXPECT_EQ(TextOf(*bar, 999), std::nullopt);
 
   EXPECT_TRUE(bar->EnableCommand(kSave, true));
   EXPECT_EQ(bar->IsCommandEnabled(kSave), true);
@@ -128,7 +138,7 @@ TEST(MenuTest, PopupBuiltAtRunTimeJoinsTheBar) {
   EXPECT_EQ(settings->SubMenu(6), names);
   EXPECT_EQ(names->Count(), 3);
   EXPECT_EQ(names->ItemId(2), 301);
-  EXPECT_EQ(bar->CommandText(301), "ľudia.name");
+  EXPECT_EQ(TextOf(*bar, 301), "ľudia.name");
 
   // A backend showing the bar hears of changes deep inside it.
   EXPECT_TRUE(bar->EnableCommand(300, false));
