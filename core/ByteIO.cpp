@@ -31,10 +31,6 @@ void ByteWriter::VersionField() {
   bytes_ += field;
 }
 
-void ByteWriter::Raw(std::string_view bytes) {
-  bytes_ += bytes;
-}
-
 std::int32_t ByteReader::Int32() {
   if (!ok_ || remaining() < 4) {
     ok_ = false;

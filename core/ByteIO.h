@@ -67,8 +67,6 @@ class ByteWriter {
   // file at all.
   void Text(std::string_view text, std::size_t maxBytes = kMaxTextBytes);
   void VersionField();
-  // Bytes copied unchanged, such as a version field carried over from another file.
-  void Raw(std::string_view bytes);
 
   bool ok() const { return !failure_.has_value(); }
   // The first text that could not be written, and why.

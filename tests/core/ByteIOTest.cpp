@@ -19,10 +19,9 @@ TEST(ByteWriterTest, LaysOutFieldsLittleEndianWithWindows1250Texts) {
   writer.Int32(0x01020304);
   writer.Text("Človek");
   writer.Text("");
-  writer.Raw("\x01\x00"s);
   ASSERT_TRUE(writer.ok());
   EXPECT_EQ(writer.bytes(), kVersionBytes + "\xFE\xFF\xFF\xFF"s + "\x04\x03\x02\x01"s +
-                                "\x06\x00\x00\x00\xC8lovek"s + "\x00\x00\x00\x00"s + "\x01\x00"s);
+                                "\x06\x00\x00\x00\xC8lovek"s + "\x00\x00\x00\x00"s);
 }
 
 TEST(ByteWriterTest, KeepsTheFirstTextWithoutAWindows1250Form) {
