@@ -6,6 +6,8 @@
 #include <wx/menu.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "toolkit/wx/DialogWindow.h"
 
@@ -44,6 +46,39 @@ GtkWidget* MenuTitle(wxWindow* window, int position) {
   auto* item = static_cast<GtkWidget*>(g_list_nth_data(children, position));
   g_list_free(children);
   return item;
+}
+
+// The positions that lead from `menu` down to the command's entry.
+bool PathTo(const tk::Menu& menu, int command, std::vector<int>& path) {
+  for (int i = 0; i < menu.Count(); ++i) {
+    const tk::Menu::Item& item = menu.At(i);
+    path.push_back(i);
+    if (item.kind == tk::MenuItemTemplate::Kind::Command && item.command == command) return true;
+    if (item.popup && PathTo(*item.popup, command, path)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
+// A command's entry in the window's native bar, or null. The bar mirrors the dialog's menu
+// position for position, except that only popups reach the bar itself; the menu only ever
+// grows, so while a rebuild is pending a new command's path runs past the end.
+wxMenuItem* MenuEntry(wxWindow* window, const tk::Dialog& dialog, int command) {
+  auto* frame = dynamic_cast<wxFrame*>(window);
+  wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+  const tk::MenuPtr& model = dialog.MenuBar();
+  std::vector<int> path;
+  if (!bar || !model || !PathTo(*model, command, path) || path.size() < 2) return nullptr;
+  int title = 0;
+  for (int i = 0; i < path[0]; ++i) title += model->At(i).popup ? 1 : 0;
+  wxMenu* menu = title < static_cast<int>(bar->GetMenuCount()) ? bar->GetMenu(title) : nullptr;
+  wxMenuItem* entry = nullptr;
+  for (std::size_t depth = 1; depth < path.size(); ++depth) {
+    if (!menu || path[depth] >= static_cast<int>(menu->GetMenuItemCount())) return nullptr;
+    entry = menu->FindItemByPosition(path[depth]);
+    menu = entry->GetSubMenu();
+  }
+  return entry && !entry->IsSubMenu() && !entry->IsSeparator() ? entry : nullptr;
 }
 
 // The file chooser of the file dialog on screen, or null.
@@ -106,11 +141,6 @@ wxWindow* TestBackend::ControlWindowAt(const tk::Dialog& dialog, int index) cons
   return window ? window->WidgetAt(index) : nullptr;
 }
 
-int TestBackend::MenuItemId(const tk::Dialog& dialog, int command) const {
-  const auto* window = Find(dialog);
-  return window ? window->MenuItemId(command) : wxID_NONE;
-}
-
 tk::Dialog* TestBackend::TopDialog() const {
   const auto dialogs = OnScreen().dialogs;
   return dialogs.empty() ? nullptr : &dialogs.back()->dialog();
@@ -130,10 +160,7 @@ bool TestBackend::IsMenuOpen(const tk::Dialog& dialog, int position) const {
 }
 
 bool TestBackend::IsMenuEntryHighlighted(const tk::Dialog& dialog, int command) const {
-  auto* frame = dynamic_cast<wxFrame*>(WindowOf(dialog));
-  int wxId = MenuItemId(dialog, command);
-  if (!frame || !frame->GetMenuBar() || wxId == wxID_NONE) return false;
-  wxMenuItem* entry = frame->GetMenuBar()->FindItem(wxId);
+  wxMenuItem* entry = MenuEntry(WindowOf(dialog), dialog, command);
   GtkWidget* item = entry ? entry->GetMenuItem() : nullptr;
   GtkWidget* shell = item ? gtk_widget_get_parent(item) : nullptr;
   return shell && GTK_IS_MENU_SHELL(shell) && gtk_widget_get_mapped(item) &&
@@ -245,10 +272,7 @@ int DrawCounter::OnDraw(void*, void*, DrawCounter* self) {
 
 std::optional<tk::Rect> TestBackend::MenuEntryOnScreen(const tk::Dialog& dialog,
                                                        int command) const {
-  auto* frame = dynamic_cast<wxFrame*>(WindowOf(dialog));
-  int wxId = MenuItemId(dialog, command);
-  if (!frame || !frame->GetMenuBar() || wxId == wxID_NONE) return std::nullopt;
-  wxMenuItem* entry = frame->GetMenuBar()->FindItem(wxId);
+  wxMenuItem* entry = MenuEntry(WindowOf(dialog), dialog, command);
   return entry ? ScreenRectOf(entry->GetMenuItem()) : std::nullopt;
 }
 

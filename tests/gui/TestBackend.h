@@ -24,8 +24,6 @@ class TestBackend : public tk::wx::WxBackend {
   wxTopLevelWindow* WindowOf(const tk::Dialog& dialog) const;
   wxWindow* ControlWindow(const tk::Dialog& dialog, int controlId) const;
   wxWindow* ControlWindowAt(const tk::Dialog& dialog, int index) const;  // by template position
-  // The wx id of a menu command of an open dialog's menu bar (wxID_NONE when none).
-  int MenuItemId(const tk::Dialog& dialog, int command) const;
   // The dialog whose window is on top, or null.
   tk::Dialog* TopDialog() const;
 

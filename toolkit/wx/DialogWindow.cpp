@@ -90,10 +90,6 @@ wxWindow* DialogWindow::WidgetAt(int index) const {
   return index < 0 || index >= static_cast<int>(widgets_.size()) ? nullptr : widgets_[index];
 }
 
-int DialogWindow::MenuItemId(int command) const {
-  return menu_ ? menu_->WxIdOf(command) : wxID_NONE;
-}
-
 void DialogWindow::ControlChanged(int index) {
   if (index >= 0 && index < static_cast<int>(widgets_.size())) Apply(index);
 }

@@ -46,8 +46,6 @@ class DialogWindow : public DialogView {
   wxTopLevelWindow* top() const { return top_; }
   // The widget of the control at a template position, or null.
   wxWindow* WidgetAt(int index) const;
-  // The wx id of a command's menu entry (wxID_NONE when none).
-  int MenuItemId(int command) const;
 
   // --- DialogView -------------------------------------------------------------------------
   void ControlChanged(int index) override;

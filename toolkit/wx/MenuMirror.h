@@ -20,10 +20,9 @@ class MenuMirror {
   MenuMirror(const MenuMirror&) = delete;
   MenuMirror& operator=(const MenuMirror&) = delete;
 
+ private:
   // The wx id of a command's entry (wxID_NONE when the bar has none).
   int WxIdOf(int command) const;
-
- private:
   void Build();
   wxMenu* BuildMenu(const Menu& menu);
   void Sync();
