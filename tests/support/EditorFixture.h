@@ -7,13 +7,36 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/ByteIO.h"
+#include "support/DialogSnapshot.h"
 #include "support/MessageBoxes.h"
 #include "support/TestFiles.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
 namespace quelmar::fixtures {
+
+// The names every editor's tests speak in; a fixture brings them in with a using-directive.
+namespace editor {
+namespace fs = std::filesystem;
+using quelmar::fixtures::Describe;
+using quelmar::fixtures::ErrorBox;
+using quelmar::fixtures::PromptBox;
+using quelmar::fixtures::Shown;
+using quelmar::fixtures::WarningBox;
+using tk::headless::Driver;
+using tk::headless::Script;
+}  // namespace editor
+
+// A file body as the editor's own writer lays it out, under the name the rules carry.
+template <class Rules, class WriteBody>
+std::string BodyOf(WriteBody writeBody, const Rules& rules, std::string_view notes) {
+  ByteWriter writer;
+  writeBody(writer, rules, rules.name, notes);
+  return writer.bytes();
+}
 
 template <class Editor, int kDialogId, int kLoadButton, int kSaveButton>
 class EditorTest : public ::testing::Test {

@@ -26,23 +26,12 @@
 
 namespace quelmar::classeditortest {
 
-namespace fs = std::filesystem;
+using namespace fixtures::editor;
 namespace e = ids::classEditor;
 namespace g = ids::magic;
-using fixtures::Describe;
-using tk::headless::Driver;
-using tk::headless::Script;
-
-using fixtures::Shown;
-
-using fixtures::ErrorBox;
-using fixtures::PromptBox;
-using fixtures::WarningBox;
 
 inline std::string FileOf(const ClassRules& rules, std::string_view notes = "") {
-  ByteWriter writer;
-  WriteClassBody(writer, rules, rules.name, notes);
-  return writer.bytes();
+  return fixtures::BodyOf(WriteClassBody, rules, notes);
 }
 
 // What one showing of the magic-energy dialog offered.

@@ -26,22 +26,11 @@
 
 namespace quelmar::editortest {
 
-namespace fs = std::filesystem;
+using namespace fixtures::editor;
 namespace r = ids::raceEditor;
-using fixtures::Describe;
-using tk::headless::Driver;
-using tk::headless::Script;
-
-using fixtures::Shown;
-
-using fixtures::ErrorBox;
-using fixtures::PromptBox;
-using fixtures::WarningBox;
 
 inline std::string FileOf(const RaceRules& race, std::string_view notes = "") {
-  ByteWriter writer;
-  WriteRaceBody(writer, race, race.name, notes);
-  return writer.bytes();
+  return fixtures::BodyOf(WriteRaceBody, race, notes);
 }
 
 using RaceEditorTest =
