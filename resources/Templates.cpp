@@ -14,14 +14,17 @@ using namespace parts;
 using tk::MenuItemTemplate;
 using Kind = MenuItemTemplate::Kind;
 
-MenuItemTemplate Command(std::string text, int command, bool greyed = false) {
-  return MenuItemTemplate{Kind::Command, std::move(text), command, greyed, {}};
+MenuItemTemplate Command(std::string text, int command, bool greyed = false,
+                         std::string shortcut = {}) {
+  return MenuItemTemplate{Kind::Command, std::move(text), command, greyed, {}, std::move(shortcut)};
 }
 MenuItemTemplate Separator() {
   return MenuItemTemplate{Kind::Separator, {}, 0, false, {}};
 }
-MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> children) {
-  return MenuItemTemplate{Kind::Popup, std::move(text), 0, false, std::move(children)};
+MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> children,
+                       std::string accessKey = {}) {
+  return MenuItemTemplate{Kind::Popup, std::move(text),     0, false, std::move(children),
+                          {},          std::move(accessKey)};
 }
 
 // "Sila:" and so on, the row labels of the entry dialogs.
@@ -45,16 +48,22 @@ const tk::MenuTemplate& MainMenu() {
   static const tk::MenuTemplate menu{
       ids::kMainMenu,
       {
-          Popup("Súbor", {Command("Otvoriť...", ids::cmd::OpenHero),
-                          Command("Uložiť ako...", ids::cmd::SaveHero, true), Separator(),
-                          Popup("Export", {Command("Do TXT...", ids::cmd::ExportTxt, true),
-                                           Command("Do XLS...", ids::cmd::ExportXls, true)}),
-                          Separator(), Command("Ukončiť", ids::cmd::Exit)}),
-          Popup("Nástroje", {Popup("Editor", {Command("Rás...", ids::cmd::RaceEditor),
-                                              Command("Povolaní...", ids::cmd::ClassEditor)}),
-                             Popup("Extrahuj", {Command("Rasu...", ids::cmd::ExtractRace),
-                                                Command("Povolanie...", ids::cmd::ExtractClass)})}),
-          Popup("Nápoveda", {Command("O programe...", ids::cmd::About)}),
+          // The desktop's shortcuts for opening, saving and quitting; Alt with the access key
+          // opens a title.
+          Popup("Súbor",
+                {Command("Otvoriť...", ids::cmd::OpenHero, false, "Ctrl+O"),
+                 Command("Uložiť ako...", ids::cmd::SaveHero, true, "Ctrl+S"), Separator(),
+                 Popup("Export", {Command("Do TXT...", ids::cmd::ExportTxt, true),
+                                  Command("Do XLS...", ids::cmd::ExportXls, true)}),
+                 Separator(), Command("Ukončiť", ids::cmd::Exit, false, "Ctrl+Q")},
+                "S"),
+          Popup("Nástroje",
+                {Popup("Editor", {Command("Rás...", ids::cmd::RaceEditor),
+                                  Command("Povolaní...", ids::cmd::ClassEditor)}),
+                 Popup("Extrahuj", {Command("Rasu...", ids::cmd::ExtractRace),
+                                    Command("Povolanie...", ids::cmd::ExtractClass)})},
+                "N"),
+          Popup("Nápoveda", {Command("O programe...", ids::cmd::About)}, "v"),
       }};
   return menu;
 }

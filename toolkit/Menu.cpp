@@ -10,6 +10,7 @@ MenuPtr Menu::FromTemplate(const MenuTemplate& menu) {
             case MenuItemTemplate::Kind::Command:
               target.AppendCommand(item.command, item.text);
               target.items_.back().enabled = !item.greyed;
+              target.items_.back().shortcut = item.shortcut;
               break;
             case MenuItemTemplate::Kind::Separator:
               target.AppendSeparator();
@@ -18,6 +19,7 @@ MenuPtr Menu::FromTemplate(const MenuTemplate& menu) {
               auto popup = CreatePopup();
               fill(*popup, item.children);
               target.AppendPopup(popup, item.text);
+              target.items_.back().accessKey = item.accessKey;
               break;
             }
           }
@@ -30,18 +32,19 @@ MenuPtr Menu::FromTemplate(const MenuTemplate& menu) {
 
 void Menu::AppendCommand(int command, std::string text) {
   items_.push_back(
-      Item{MenuItemTemplate::Kind::Command, std::move(text), command, true, false, {}});
+      Item{MenuItemTemplate::Kind::Command, std::move(text), command, true, false, {}, {}, {}});
   Changed();
 }
 
 void Menu::AppendSeparator() {
-  items_.push_back(Item{MenuItemTemplate::Kind::Separator, {}, 0, true, false, {}});
+  items_.push_back(Item{MenuItemTemplate::Kind::Separator, {}, 0, true, false, {}, {}, {}});
   Changed();
 }
 
 void Menu::AppendPopup(MenuPtr popup, std::string text) {
   popup->parent_ = this;
-  items_.push_back(Item{MenuItemTemplate::Kind::Popup, std::move(text), -1, true, false, popup});
+  items_.push_back(
+      Item{MenuItemTemplate::Kind::Popup, std::move(text), -1, true, false, popup, {}, {}});
   Changed();
 }
 

@@ -24,6 +24,8 @@ class Menu {
     bool enabled = true;
     bool radioMark = false;
     MenuPtr popup;
+    std::string shortcut;  // as MenuItemTemplate's
+    std::string accessKey;
   };
 
   static MenuPtr CreatePopup() { return std::make_shared<Menu>(); }

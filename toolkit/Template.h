@@ -53,6 +53,8 @@ struct MenuItemTemplate {
   int command = 0;
   bool greyed = false;
   std::vector<MenuItemTemplate> children;  // of a popup
+  std::string shortcut{};   // of a command: "Ctrl+O", shown beside the text and taken anywhere
+  std::string accessKey{};  // a letter of the text that, with Alt, opens a popup of the bar
 };
 
 struct MenuTemplate {

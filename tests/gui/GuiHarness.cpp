@@ -193,9 +193,9 @@ void PointAt(wxWindow* window) {
   MoveMouseTo(rect.x + rect.width / 2, rect.y + rect.height / 2);
 }
 
-void PressKey(int wxKeyCode) {
+void PressKey(int wxKeyCode, int modifiers) {
   wxUIActionSimulator input;
-  input.Char(wxKeyCode);
+  input.Char(wxKeyCode, modifiers);
 }
 
 void TypeText(const std::string& asciiText) {

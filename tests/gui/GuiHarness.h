@@ -82,7 +82,8 @@ void ClickAt(int x, int y);
 void MoveMouseTo(int x, int y);
 // Points at a widget, as a person does before pressing keys in its window.
 void PointAt(wxWindow* window);
-void PressKey(int wxKeyCode);
+// With `modifiers` (wxMOD_CONTROL, wxMOD_ALT) held down.
+void PressKey(int wxKeyCode, int modifiers = 0);
 void TypeText(const std::string& asciiText);
 
 // The folder where the tests leave their screenshots.

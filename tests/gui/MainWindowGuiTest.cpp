@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -65,6 +66,52 @@ TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
       .WaitFor("the About box to close", [&] { return !dialog.aboutDialog.IsOpen(); })
       .Do([&] { EXPECT_TRUE(dialog.IsOpen()); })
       .Do([&] { dialog.UserPressEscape(); });
+  Run(script);
+}
+
+// The shortcuts are shown beside their entries and taken from the keyboard, and Alt with an
+// access key opens a title, as in the desktop's other programs.
+TEST_F(MainWindowGui, ShortcutsAndAccessKeysReachTheMenu) {
+  gui::Script script(backend);
+  // The native label of the entry whose text a person reads as `text`.
+  auto label = [&](const std::string& text) {
+    wxMenuBar* bar = static_cast<wxFrame*>(backend.WindowOf(dialog))->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+      for (wxMenuItem* entry : bar->GetMenu(i)->GetMenuItems()) {
+        if (FromWx(entry->GetItemLabelText()) == text) return FromWx(entry->GetItemLabel());
+      }
+    }
+    return std::string();
+  };
+  script.WaitUntilShown(dialog)
+      .Do([&] {
+        EXPECT_EQ(label("Otvoriť..."), "Otvoriť...\tCtrl+O");
+        EXPECT_EQ(label("Uložiť ako..."), "Uložiť ako...\tCtrl+S");
+        EXPECT_EQ(label("Ukončiť"), "Ukončiť\tCtrl+Q");
+        auto* bar = static_cast<wxFrame*>(backend.WindowOf(dialog))->GetMenuBar();
+        EXPECT_EQ(FromWx(bar->GetMenuLabel(0)), "&Súbor");
+        EXPECT_EQ(FromWx(bar->GetMenuLabel(1)), "&Nástroje");
+        EXPECT_EQ(FromWx(bar->GetMenuLabel(2)), "Nápo&veda");
+        gui::ClickWindow(Widget(ids::main::NameEdit));
+      })
+      .WaitFor("the pointer over the name",
+               [&] { return gui::IsUnderPointer(Widget(ids::main::NameEdit)); })
+      .WaitUntilIdle()
+      .Do([&] { gui::PressKey('O', wxMOD_CONTROL); })
+      .WaitUntilFileDialogReady()
+      .Do([&] { gui::PressKey(WXK_ESCAPE); })
+      .WaitFor("the open dialog to close", [&] { return !backend.IsFileDialogOpen(); })
+      .WaitUntilIdle()
+      .Do([&] { gui::PressKey('S', wxMOD_ALT); })
+      .WaitUntilMenuOpen(dialog, 0)
+      .Do([&] { gui::PressKey(WXK_ESCAPE); })
+      .WaitFor("the menu to close", [&] { return !backend.IsMenuOpen(dialog, 0); })
+      .WaitUntilIdle()
+      // Without a hero nothing is unsaved, so the program ends at once.
+      .Do([&] { gui::PressKey('Q', wxMOD_CONTROL); })
+      .WaitFor("the program to end", [&] { return backend.exitStatus == 0; })
+      .Do([&] { gui::PressKey(WXK_ESCAPE); })
+      .WaitFor("the main window to close", [&] { return !dialog.IsOpen(); });
   Run(script);
 }
 

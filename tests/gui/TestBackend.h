@@ -20,6 +20,10 @@ std::string AccessibleNameOf(wxWindow* widget);
 
 class TestBackend : public tk::wx::WxBackend {
  public:
+  // The program asked to end with this status; the test process goes on.
+  void ExitProcess(int status) override { exitStatus = status; }
+  std::optional<int> exitStatus;
+
   // The window of an open dialog, and the widget of one of its controls (null when none).
   wxTopLevelWindow* WindowOf(const tk::Dialog& dialog) const;
   wxWindow* ControlWindow(const tk::Dialog& dialog, int controlId) const;

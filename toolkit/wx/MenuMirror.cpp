@@ -3,9 +3,30 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include <string>
+
 #include "toolkit/wx/WxText.h"
 
 namespace tk::wx {
+namespace {
+
+// wx reads '&' as the mark of an access key and a tab as the start of a shortcut.
+wxString Label(const std::string& text, const std::string& accessKey, const std::string& shortcut) {
+  std::string label;
+  bool marked = accessKey.empty();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!marked && text.compare(i, accessKey.size(), accessKey) == 0) {
+      label += '&';
+      marked = true;
+    }
+    if (text[i] == '&') label += '&';
+    label += text[i] == '\t' ? ' ' : text[i];
+  }
+  if (!shortcut.empty()) label += "\t" + shortcut;
+  return ToWx(label);
+}
+
+}  // namespace
 
 MenuMirror::MenuMirror(wxFrame& frame, Dialog& dialog) : frame_(frame), dialog_(dialog) {
   Build();
@@ -35,7 +56,9 @@ void MenuMirror::Build() {
   auto* bar = new wxMenuBar();
   commands_.clear();
   for (int i = 0; i < menu->Count(); ++i) {
-    if (MenuPtr popup = menu->SubMenu(i)) bar->Append(BuildMenu(*popup), ToWx(menu->ItemText(i)));
+    if (MenuPtr popup = menu->SubMenu(i)) {
+      bar->Append(BuildMenu(*popup), Label(menu->ItemText(i), menu->At(i).accessKey, {}));
+    }
   }
   wxMenuBar* old = frame_.GetMenuBar();
   frame_.SetMenuBar(bar);
@@ -54,13 +77,13 @@ wxMenu* MenuMirror::BuildMenu(const Menu& menu) {
         result->AppendSeparator();
         break;
       case MenuItemTemplate::Kind::Popup:
-        result->AppendSubMenu(BuildMenu(*item.popup), ToWx(item.text));
+        result->AppendSubMenu(BuildMenu(*item.popup), Label(item.text, item.accessKey, {}));
         break;
       case MenuItemTemplate::Kind::Command: {
         // wx keeps window and menu ids below 32767; the program's commands go up to 32826.
         int wxId = wxWindow::NewControlId();
         commands_[wxId] = item.command;
-        wxMenuItem* entry = result->Append(wxId, ToWx(item.text), wxEmptyString,
+        wxMenuItem* entry = result->Append(wxId, Label(item.text, {}, item.shortcut), wxEmptyString,
                                            radio ? wxITEM_RADIO : wxITEM_NORMAL);
         if (radio && item.radioMark) entry->Check(true);
         entry->Enable(item.enabled);
