@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/MainDialog.h"
+#include "app/RecentHeroes.h"
 #include "names/NameDatabase.h"
 
 namespace quelmar {
@@ -19,6 +20,7 @@ bool GeneratorApp::InitInstance() {
   MainDialog dialog(state);
   dialog.nameDatabaseFolders = NameDatabaseFolders(ProcessEnvironment, installedNameFolder);
   dialog.startFile = startFile;
+  dialog.recentHeroesFile = RecentHeroesFile(ProcessEnvironment).value_or("");
   dialog.DoModal();
   return false;
 }

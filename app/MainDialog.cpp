@@ -33,6 +33,7 @@ MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
   BindNames();
   BindEditors();
   BindHeroFile();
+  BindRecent();
   BindMenu();
 }
 
@@ -70,6 +71,7 @@ bool MainDialog::OnInitDialog() {
   OnClassSelected();
   SetCaption(std::string(kProgramTitle));
   BuildNameDatabaseMenu();
+  LoadRecentHeroes();
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);
   OpenStartFile();

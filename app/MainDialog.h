@@ -39,6 +39,8 @@ class MainDialog : public tk::Dialog {
   std::vector<std::string> nameDatabaseFolders;
   // A .hero, .race or .class file named on the command line, opened at the end of start-up.
   std::string startFile;
+  // Where the recent heroes are kept between runs; empty: nowhere (the list lasts one run).
+  std::string recentHeroesFile;
 
   // The secondary dialogs, constructed with the window so that they keep their values between
   // showings.
@@ -60,6 +62,7 @@ class MainDialog : public tk::Dialog {
   void BindNames();      // MainDialogNames.cpp: the random name and the name databases
   void BindEditors();    // MainDialogEditors.cpp
   void BindHeroFile();   // MainDialogHeroFile.cpp: hero files and the text export
+  void BindRecent();     // MainDialogRecent.cpp: "Naposledy otvorené" and dropped files
   void BindMenu();       // MainDialog.cpp: the rest of the menu
 
   // --- Handlers ----------------------------------------------------------------------------
@@ -93,6 +96,8 @@ class MainDialog : public tk::Dialog {
   void SaveHero();
   void OpenHero();
   void OnExportTxt();
+  void OnRecentHero(std::size_t position);
+  void OnFilesDropped(const std::vector<std::string>& paths);
 
   void OnExportXls();
   void OnAbout();
@@ -112,8 +117,18 @@ class MainDialog : public tk::Dialog {
   // The hero of a file, asking nothing; from the file the user picks when there is no path.
   void ReadHero(const std::string* path);
   void OpenStartFile();
+  // A .hero, .race or .class file named outside the file dialogs, opened as the menu or the
+  // lists would open it; a hero replaces one above level 0 only when the user agrees.
+  void OpenNamedFile(const std::string& name);
   void OpenStartRaceFile(const std::string& path);
   void OpenStartClassFile(const std::string& path);
+  // The replace question, when a hero above level 0 exists; true when it may be replaced.
+  bool MayReplaceHero();
+  void LoadRecentHeroes();
+  // A hero opened or saved goes first in the list, here and on the desktop.
+  void RememberHero(const std::string& path);
+  void ForgetHero(const std::string& path);
+  void FillRecentMenu();
 
   // --- Members, bound to the controls by DoDataExchange ------------------------------------
   int classIndex = 0;
@@ -131,6 +146,7 @@ class MainDialog : public tk::Dialog {
   std::string nameDatabasePath;                 // full path; empty when there is none
   std::vector<std::string> nameDatabasePaths_;  // of the "Databázy mien" entries, in order
   std::string startDirectory;
+  std::vector<std::string> recentHeroes_;  // newest first
 
   GameState& state_;
   std::optional<std::uint32_t> seed_;

@@ -35,17 +35,23 @@ void MainDialog::BindHeroFile() {
 
 void MainDialog::SaveHero() {
   if (state_.hero.level < 1) return;
-  SaveChosenFile(kHeroFiles, state_.hero.name,
-                 [this] { return WriteHeroFile(state_.hero, state_.heroRace, state_.heroClass); });
+  std::string path;
+  if (SaveChosenFile(
+          kHeroFiles, state_.hero.name,
+          [this] { return WriteHeroFile(state_.hero, state_.heroRace, state_.heroClass); }, {},
+          &path)) {
+    RememberHero(path);
+  }
+}
+
+bool MainDialog::MayReplaceHero() {
+  return state_.hero.level <= 0 ||
+         tk::MessageBox(std::string(kReplaceQuestion), std::string(kProgramTitle),
+                        tk::MessageIcon::Question, tk::MessageButtons::YesNo) == tk::IDYES;
 }
 
 void MainDialog::OpenHero() {
-  if (state_.hero.level > 0 &&
-      tk::MessageBox(std::string(kReplaceQuestion), std::string(kProgramTitle),
-                     tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::IDYES) {
-    return;
-  }
-  ReadHero(nullptr);
+  if (MayReplaceHero()) ReadHero(nullptr);
 }
 
 // Without a path the user picks the file.
@@ -58,13 +64,15 @@ void MainDialog::ReadHero(const std::string* path) {
     refused = !result.ok();
     return result;
   };
+  std::string openedPath = path ? *path : std::string();
   const bool opened =
-      path ? LoadNamedFile(kHeroFiles, *path, read) : LoadChosenFile(kHeroFiles, read);
+      path ? LoadNamedFile(kHeroFiles, *path, read) : LoadChosenFile(kHeroFiles, read, &openedPath);
   // The message has been shown; the file changed nothing, so nothing needs refreshing.
   if (refused) return;
 
   if (opened) {
     TakeOpenedHero(state_, std::move(file));
+    RememberHero(openedPath);
     const Hero& hero = state_.hero;
     if (hero.raceSlot == kCustomRaceSlot) {
       ListDelete(m::RaceList, kCustomRaceSlot);

@@ -41,15 +41,18 @@ std::string UnknownKindMessage(const std::string& path) {
 }  // namespace
 
 void MainDialog::OpenStartFile() {
-  if (startFile.empty()) return;
+  if (!startFile.empty()) OpenNamedFile(startFile);
+}
+
+void MainDialog::OpenNamedFile(const std::string& name) {
   // Relative to the directory the program was started in.
   std::error_code error;
-  fs::path absolute = fs::absolute(PathFromUtf8(startFile), error);
-  const std::string path = Utf8FromPath(error ? PathFromUtf8(startFile) : absolute);
+  fs::path absolute = fs::absolute(PathFromUtf8(name), error);
+  const std::string path = Utf8FromPath(error ? PathFromUtf8(name) : absolute);
   const std::string extension = LowerExtension(PathFromUtf8(path));
   if (extension == ".hero") {
-    // As "Otvoriť..." opens it; no hero exists yet, so nothing is asked.
-    ReadHero(&path);
+    // As "Otvoriť..." opens it; at start no hero exists yet, so nothing is asked.
+    if (MayReplaceHero()) ReadHero(&path);
   } else if (extension == ".race") {
     OpenStartRaceFile(path);
   } else if (extension == ".class") {

@@ -93,13 +93,16 @@ bool LoadFile(const FileKind& files, const std::string& path,
 
 }  // namespace
 
-bool LoadChosenFile(const FileKind& files, const std::function<BodyReadResult(ByteReader&)>& read) {
+bool LoadChosenFile(const FileKind& files, const std::function<BodyReadResult(ByteReader&)>& read,
+                    std::string* chosenPath) {
   auto path = tk::FileDialog({.open = true,
                               .filter = std::string(files.filter),
                               .defaultExtension = std::string(files.extension),
                               .fileMustExist = true});
   if (!path) return false;
-  return LoadFile(files, *path, read, false);
+  if (!LoadFile(files, *path, read, false)) return false;
+  if (chosenPath) *chosenPath = *path;
+  return true;
 }
 
 bool LoadNamedFile(const FileKind& files, const std::string& path,
@@ -109,7 +112,7 @@ bool LoadNamedFile(const FileKind& files, const std::string& path,
 
 bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
                     const std::function<std::variant<std::string, UnencodableText>()>& produce,
-                    const WriteFaults& faults) {
+                    const WriteFaults& faults, std::string* writtenPath) {
   auto path = tk::FileDialog({.open = false,
                               .filter = std::string(files.filter),
                               .defaultExtension = std::string(files.extension),
@@ -123,9 +126,11 @@ bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
   }
   switch (WriteFileAtomically(*path, std::get<std::string>(bytes), faults)) {
     case WriteResult::Ok:
+      if (writtenPath) *writtenPath = *path;
       return true;
     case WriteResult::NotSurelyOnDisk:
       ShowError(NotSurelyOnDiskMessage(*path));
+      if (writtenPath) *writtenPath = *path;
       return true;
     default:
       ShowError(WriteFailedMessage(*path));

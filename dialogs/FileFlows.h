@@ -39,10 +39,12 @@ std::string NotSurelyOnDiskMessage(const std::string& path);
 std::string UnreadableFileMessage(const std::string& path);
 
 // Asks for an existing file and reads it with `read`. False after a cancel, a file that cannot
-// be read, or a refused body, whose message has then been shown. Only a regular file is
+// be read, or a refused body, whose message has then been shown. `chosenPath`, when given,
+// gets the path of a file read. Only a regular file is
 // read; of one above kMaxReadBytes the reader gets only the version field, so it is told as of
 // a wrong version or as damaged.
-bool LoadChosenFile(const FileKind& files, const std::function<BodyReadResult(ByteReader&)>& read);
+bool LoadChosenFile(const FileKind& files, const std::function<BodyReadResult(ByteReader&)>& read,
+                    std::string* chosenPath = nullptr);
 
 // Reads a body from a file the user named without a file dialog (on the command line): as
 // LoadChosenFile, except that a file that cannot be read is told too, since nothing has shown
@@ -53,9 +55,10 @@ bool LoadNamedFile(const FileKind& files, const std::string& path,
 // Asks where to save under the proposed name and writes the bytes `produce` gives, through a
 // temporary file and a rename. A user who chose a file and got none would believe it saved, so
 // every failure is told. True when the file was written (even if not surely on disk yet).
-// `faults` lets tests make a step of the write fail.
+// `faults` lets tests make a step of the write fail; `writtenPath`, when given, gets the path
+// of a file written.
 bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
                     const std::function<std::variant<std::string, UnencodableText>()>& produce,
-                    const WriteFaults& faults = {});
+                    const WriteFaults& faults = {}, std::string* writtenPath = nullptr);
 
 }  // namespace quelmar

@@ -63,6 +63,10 @@ inline constexpr int ExtractClass = 32824;
 inline constexpr int ExportXls = 32826;
 inline constexpr int NameDatabaseFirst = 5000;
 inline constexpr int NameDatabaseLast = 5099;
+// "Naposledy otvorené": the entries, newest first, and the one shown while there are none.
+inline constexpr int RecentHeroFirst = 5100;
+inline constexpr int RecentHeroLast = 5105;
+inline constexpr int NoRecentHero = 5106;
 }  // namespace cmd
 
 // Roll entry (dialog 133): the roll lists by attribute (Attribute order) and roll 1 to 4.

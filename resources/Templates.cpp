@@ -52,6 +52,8 @@ const tk::MenuTemplate& MainMenu() {
           // opens a title.
           Popup("Súbor",
                 {Command("Otvoriť...", ids::cmd::OpenHero, false, "Ctrl+O"),
+                 Popup("Naposledy otvorené",
+                       {Command("Zatiaľ žiadne", ids::cmd::NoRecentHero, true)}),
                  Command("Uložiť ako...", ids::cmd::SaveHero, true, "Ctrl+S"), Separator(),
                  Popup("Export", {Command("Do TXT...", ids::cmd::ExportTxt, true),
                                   Command("Do XLS...", ids::cmd::ExportXls, true)}),

@@ -34,6 +34,7 @@ class Backend {
   // The path as the person chose it, or none on cancel; what follows is the layer's.
   virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) = 0;
   virtual void ExitProcess(int status) = 0;
+  virtual void AddRecentDocument(const std::string& path) = 0;
 };
 
 // Installs a backend (null: none) and returns the one it replaces, to be put back later.

@@ -344,4 +344,8 @@ void Dialog::UserMenuCommand(int command) {
   if (!Route(command, Event::Click)) OnUnroutedCommand(command);
 }
 
+void Dialog::UserDropFiles(const std::vector<std::string>& paths) {
+  if (open_ && filesDropped_ && !paths.empty()) filesDropped_(paths);
+}
+
 }  // namespace tk

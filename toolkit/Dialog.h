@@ -104,6 +104,14 @@ class Dialog {
   void UserPressEscape();
   void UserClose();
   void UserMenuCommand(int command);
+  // Files dropped onto the window, named as the system gave them.
+  void UserDropFiles(const std::vector<std::string>& paths);
+
+  // The window takes dropped files only once a handler is set, before it is shown.
+  void SetFileDropHandler(std::function<void(const std::vector<std::string>&)> handler) {
+    filesDropped_ = std::move(handler);
+  }
+  bool AcceptsDroppedFiles() const { return static_cast<bool>(filesDropped_); }
 
   // --- For backends --------------------------------------------------------------------------
   const DialogTemplate& Template() const { return template_; }
@@ -140,6 +148,7 @@ class Dialog {
   const DialogTemplate& template_;
   std::vector<ControlState> controls_;
   std::vector<Route_> routes_;
+  std::function<void(const std::vector<std::string>&)> filesDropped_;
   MenuPtr menuBar_;
   std::string caption_;
   int focus_ = kNoId;

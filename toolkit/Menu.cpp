@@ -33,19 +33,27 @@ MenuPtr Menu::FromTemplate(const MenuTemplate& menu) {
 void Menu::AppendCommand(int command, std::string text) {
   items_.push_back(
       Item{MenuItemTemplate::Kind::Command, std::move(text), command, true, false, {}, {}, {}});
-  Changed();
+  Changed(true);
 }
 
 void Menu::AppendSeparator() {
   items_.push_back(Item{MenuItemTemplate::Kind::Separator, {}, 0, true, false, {}, {}, {}});
-  Changed();
+  Changed(true);
 }
 
 void Menu::AppendPopup(MenuPtr popup, std::string text) {
   popup->parent_ = this;
   items_.push_back(
       Item{MenuItemTemplate::Kind::Popup, std::move(text), -1, true, false, popup, {}, {}});
-  Changed();
+  Changed(true);
+}
+
+void Menu::Clear() {
+  for (auto& item : items_) {
+    if (item.popup) item.popup->parent_ = nullptr;
+  }
+  items_.clear();
+  Changed(true);
 }
 
 int Menu::ItemId(int position) const {
@@ -131,8 +139,9 @@ void Menu::ForEachCommand(const std::function<void(const Item&)>& visit) const {
   }
 }
 
-void Menu::Changed() {
+void Menu::Changed(bool structural) {
   for (Menu* menu = this; menu; menu = menu->parent_) {
+    if (structural) ++menu->structureRevision_;
     if (menu->onChanged) menu->onChanged();
   }
 }

@@ -34,6 +34,11 @@ class Menu {
   void AppendCommand(int command, std::string text);
   void AppendSeparator();
   void AppendPopup(MenuPtr popup, std::string text);
+  // Removes every item; for popups the program fills anew, as a list of recent files.
+  void Clear();
+  // Counts the changes of the items' number and order in this menu and every popup below it,
+  // so that a backend knows when to build its mirror anew.
+  unsigned StructureRevision() const { return structureRevision_; }
 
   int Count() const { return static_cast<int>(items_.size()); }
   const Item& At(int position) const { return items_.at(position); }
@@ -59,10 +64,11 @@ class Menu {
   Item* FindCommand(int command);
   const Item* FindCommand(int command) const;
   Menu* FindMenuOf(int command);
-  void Changed();
+  void Changed(bool structural = false);
 
   std::vector<Item> items_;
   Menu* parent_ = nullptr;
+  unsigned structureRevision_ = 0;
 };
 
 }  // namespace tk

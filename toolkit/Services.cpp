@@ -79,6 +79,10 @@ std::optional<std::string> FileDialog(const FileDialogRequest& request) {
   }
 }
 
+void AddToRecentDocuments(const std::string& path) {
+  CurrentBackend().AddRecentDocument(path);
+}
+
 void ExitProcess(int status) {
   CurrentBackend().ExitProcess(status);
 }

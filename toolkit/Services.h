@@ -39,4 +39,8 @@ std::optional<std::string> FileDialog(const FileDialogRequest& request);
 // Ends the program with this status.
 void ExitProcess(int status);
 
+// Tells the desktop that the user opened or saved this file, for its own list of recent
+// documents (the file dialogs' "Recent" among them).
+void AddToRecentDocuments(const std::string& path);
+
 }  // namespace tk

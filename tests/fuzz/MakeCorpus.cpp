@@ -1,6 +1,7 @@
 // Writes the seed corpus of the fuzz targets: the extracted built-in races and classes, every
 // pair of them for the generation target, heroes made from them, and the shipped name
-// databases.  make fuzz-corpus runs it as: fuzz_corpus <source folder> <corpus folder>
+// databases, two lists of recent heroes.  make fuzz-corpus runs it as: fuzz_corpus <source folder>
+// <corpus folder>
 
 #include <cstdio>
 #include <filesystem>
@@ -98,5 +99,13 @@ int main(int argc, char** argv) {
                     fs::copy_options::overwrite_existing);
     }
   }
+
+  // A list as the program writes it, and one as a hand edit might leave it.
+  Write(corpus / "recent_heroes" / "two",
+        "/home/hrac/hrdinovia/Boris.hero\n/home/hrac/Anna.hero\n");
+  Write(
+      corpus / "recent_heroes" / "messy",
+      "/a/1.hero\r\n\nrel.hero\n/a/1.hero\n/a/2.hero\n/a/3.hero\n/a/4.hero\n/a/5.hero\n/a/6.hero\n"
+      "/a/7.hero");
   return 0;
 }

@@ -4,10 +4,20 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "resources/Icon.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // What the desktop keeps of the windows (recent documents, settings) goes to the tests' own
+  // folder, never to the user's.
+  if (const char* tmp = std::getenv("QUELMAR_TEST_TMP")) {
+    const std::string desktop = std::string(tmp) + "/desktop";
+    setenv("XDG_DATA_HOME", (desktop + "/data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (desktop + "/config").c_str(), 1);
+  }
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
     fprintf(stderr, "The GUI tests need a display; run them under xvfb-run.\n");

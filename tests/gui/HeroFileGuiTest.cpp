@@ -119,7 +119,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
   // "Export" > "Do TXT...": the submenu opened with the keys, its entry clicked.
   OpenFileMenu(script);
   script.Do([] {
-    for (int i = 0; i < 3; ++i) gui::PressKey(WXK_DOWN);
+    for (int i = 0; i < 4; ++i) gui::PressKey(WXK_DOWN);
     gui::PressKey(WXK_RIGHT);
   });
   ClickEntry(script, ids::cmd::ExportTxt, "\"Do TXT...\"");

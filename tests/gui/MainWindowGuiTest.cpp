@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dnd.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -69,8 +70,8 @@ TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
   Run(script);
 }
 
-// The shortcuts are shown beside their entries and taken from the keyboard, and Alt with an
-// access key opens a title, as in the desktop's other programs.
+// The shortcuts are shown beside their entries and taken from the keyboard, Alt with an access
+// key opens a title, and dropped files are taken, as in the desktop's other programs.
 TEST_F(MainWindowGui, ShortcutsAndAccessKeysReachTheMenu) {
   gui::Script script(backend);
   // The native label of the entry whose text a person reads as `text`.
@@ -92,6 +93,10 @@ TEST_F(MainWindowGui, ShortcutsAndAccessKeysReachTheMenu) {
         EXPECT_EQ(FromWx(bar->GetMenuLabel(0)), "&Súbor");
         EXPECT_EQ(FromWx(bar->GetMenuLabel(1)), "&Nástroje");
         EXPECT_EQ(FromWx(bar->GetMenuLabel(2)), "Nápo&veda");
+        // Files from a file manager may land on the sheet or the window, not in the name.
+        EXPECT_NE(Widget(ids::main::SheetEdit)->GetDropTarget(), nullptr);
+        EXPECT_NE(Widget(ids::main::SheetEdit)->GetParent()->GetDropTarget(), nullptr);
+        EXPECT_EQ(Widget(ids::main::NameEdit)->GetDropTarget(), nullptr);
         gui::ClickWindow(Widget(ids::main::NameEdit));
       })
       .WaitFor("the pointer over the name",

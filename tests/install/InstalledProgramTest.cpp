@@ -73,6 +73,7 @@ class InstalledProgram : public testing::Test {
             std::move(arguments),
             "/",
             {{"XDG_DATA_HOME", (scratch_ / "home").string()},
+             {"XDG_CONFIG_HOME", (scratch_ / "config").string()},
              {"XDG_DATA_DIRS", "/usr/share"},
              {"LANG", "C.UTF-8"}}};
   }

@@ -49,6 +49,7 @@ class Driver {
   void PressEscape() { dialog_.UserPressEscape(); }
   void Close() { dialog_.UserClose(); }
   void Menu(int command);
+  void DropFiles(const std::vector<std::string>& paths) { dialog_.UserDropFiles(paths); }
 
   std::string Text(int id) const { return dialog_.ControlText(id); }
   bool Enabled(int id) const { return dialog_.IsControlEnabled(id); }
@@ -87,6 +88,7 @@ class HeadlessBackend : public Backend {
   const std::vector<MessageBoxRequest>& messages() const { return messages_; }
   const std::vector<FileDialogRecord>& fileDialogs() const { return fileDialogs_; }
   std::vector<int> dialogsShown() const { return shown_; }
+  const std::vector<std::string>& recentDocuments() const { return recentDocuments_; }
   // Fails when a prepared answer or script was not used.
   void VerifyAllUsed() const;
 
@@ -95,6 +97,7 @@ class HeadlessBackend : public Backend {
   int ShowMessageBox(const MessageBoxRequest& request) override;
   std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
   void ExitProcess(int status) override;
+  void AddRecentDocument(const std::string& path) override { recentDocuments_.push_back(path); }
 
  private:
   std::map<int, std::deque<Script>> scripts_;
@@ -103,6 +106,7 @@ class HeadlessBackend : public Backend {
   std::vector<MessageBoxRequest> messages_;
   std::vector<FileDialogRecord> fileDialogs_;
   std::vector<int> shown_;
+  std::vector<std::string> recentDocuments_;
   std::map<const Dialog*, int> results_;
   Backend* previous_ = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "toolkit/wx/DialogWindow.h"
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/dnd.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/iconbndl.h>
@@ -20,6 +22,26 @@
 #include "toolkit/wx/WxText.h"
 
 namespace tk::wx {
+namespace {
+
+// Files dropped from a file manager go to the dialog as the system named them.
+class FileDrop : public wxFileDropTarget {
+ public:
+  explicit FileDrop(Dialog& dialog) : dialog_(dialog) {}
+  bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+    std::vector<std::string> paths;
+    for (const wxString& name : names) paths.push_back(FromWx(name));
+    // After the drop is done, as the handler may open modal dialogs.
+    wxTheApp->CallAfter([&dialog = dialog_, paths] { dialog.UserDropFiles(paths); });
+    return true;
+  }
+
+ private:
+  Dialog& dialog_;
+};
+
+}  // namespace
+
 DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
                            std::function<const wxIconBundle*()> icons)
     : dialog_(dialog), icons_(std::move(icons)) {
@@ -57,6 +79,17 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   for (size_t i = 0; i < widgets_.size(); ++i) Apply(static_cast<int>(i));
   FitCheckMarks();
   ApplyFocus();
+  if (dialog_.AcceptsDroppedFiles()) AcceptDroppedFiles();
+}
+
+// Over the window and every control, but the edits a person types into keep their own drops
+// of text.
+void DialogWindow::AcceptDroppedFiles() {
+  panel_->SetDropTarget(new FileDrop(dialog_));
+  for (wxWindow* widget : widgets_) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(widget);
+    if (widget && (!edit || !edit->IsEditable())) widget->SetDropTarget(new FileDrop(dialog_));
+  }
 }
 
 DialogWindow::~DialogWindow() {

@@ -53,6 +53,7 @@ class DialogWindow : public DialogView {
   void FocusChanged() override { ApplyFocus(); }
 
  private:
+  void AcceptDroppedFiles();
   // Runs once the current event is done, unless this window is gone by then: its widgets
   // are destroyed later than this object.
   template <typename Action>

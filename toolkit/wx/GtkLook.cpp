@@ -85,4 +85,12 @@ void SetAccessibleName(wxWindow* widget, const std::string& name) {
   }
 }
 
+void AddToDesktopRecentDocuments(const std::string& path) {
+  // The name is the system's bytes, as the program keeps every path.
+  gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+  if (!uri) return;
+  gtk_recent_manager_add_item(gtk_recent_manager_get_default(), uri);
+  g_free(uri);
+}
+
 }  // namespace tk::wx

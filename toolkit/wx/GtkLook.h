@@ -1,5 +1,6 @@
 #pragma once
-// How our windows look on GTK. Every call into GTK itself is in GtkLook.cpp.
+// How our windows look and meet the desktop on GTK. Every call into GTK itself is in
+// GtkLook.cpp.
 
 #include <wx/font.h>
 
@@ -30,5 +31,8 @@ void UseOurFileDialogLabels(wxFileDialog& dialog, bool open);
 // What a screen reader says for the widget: set on its accessibility object, so the visible
 // text stays as it is.
 void SetAccessibleName(wxWindow* widget, const std::string& name);
+
+// Adds the file to the desktop's recent documents (GTK's recently-used list).
+void AddToDesktopRecentDocuments(const std::string& path);
 
 }  // namespace tk::wx

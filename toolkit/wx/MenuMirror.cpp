@@ -63,6 +63,7 @@ void MenuMirror::Build() {
   wxMenuBar* old = frame_.GetMenuBar();
   frame_.SetMenuBar(bar);
   delete old;
+  builtRevision_ = menu->StructureRevision();
   menu->onChanged = [this] { Sync(); };
 }
 
@@ -98,7 +99,7 @@ wxMenu* MenuMirror::BuildMenu(const Menu& menu) {
 // the current event is done with it.
 void MenuMirror::Sync() {
   wxMenuBar* bar = frame_.GetMenuBar();
-  bool rebuild = false;
+  bool rebuild = dialog_.MenuBar()->StructureRevision() != builtRevision_;
   dialog_.MenuBar()->ForEachCommand([&](const Menu::Item& item) {
     int wxId = WxIdOf(item.command);
     wxMenuItem* entry = wxId == wxID_NONE ? nullptr : bar->FindItem(wxId);

@@ -32,6 +32,7 @@ class MenuMirror {
   Dialog& dialog_;
   std::map<int, int> commands_;  // wx id -> command
   bool rebuildPending_ = false;
+  unsigned builtRevision_ = 0;  // of the menu's structure when the bar was built
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

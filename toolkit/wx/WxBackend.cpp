@@ -90,6 +90,10 @@ void WxBackend::EndModal(Dialog& dialog, int result) {
   }
 }
 
+void WxBackend::AddRecentDocument(const std::string& path) {
+  AddToDesktopRecentDocuments(path);
+}
+
 void WxBackend::ExitProcess(int status) {
   std::exit(status);
 }

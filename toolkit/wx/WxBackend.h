@@ -30,6 +30,7 @@ class WxBackend : public Backend {
   int ShowMessageBox(const MessageBoxRequest& request) override;
   std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
   void ExitProcess(int status) override;
+  void AddRecentDocument(const std::string& path) override;
 
   // The icon that SetIcon(id) of a dialog shows, from PNG images of its sizes (kept as given,
   // so they must outlive the backend). They are decoded when a window first draws.

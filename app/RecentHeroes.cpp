@@ -1,0 +1,80 @@
+#include "app/RecentHeroes.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace quelmar {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kFileName = "recent-heroes";
+
+bool Storable(const std::string& path) {
+  return !path.empty() && path.find('\n') == std::string::npos &&
+         path.find('\r') == std::string::npos && path.find('\0') == std::string::npos &&
+         fs::path(path).is_absolute();
+}
+
+}  // namespace
+
+std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environment) {
+  auto absolute = [&environment](const char* name) -> std::optional<fs::path> {
+    std::optional<std::string> value = environment(name);
+    if (!value || value->empty() || !fs::path(*value).is_absolute()) return std::nullopt;
+    return fs::path(*value);
+  };
+#ifdef _WIN32
+  if (auto appData = absolute("APPDATA")) return (*appData / "Quelmar" / kFileName).string();
+  return std::nullopt;
+#else
+  if (auto config = absolute("XDG_CONFIG_HOME")) return (*config / "quelmar" / kFileName).string();
+  if (auto home = absolute("HOME")) return (*home / ".config" / "quelmar" / kFileName).string();
+  return std::nullopt;
+#endif
+}
+
+std::vector<std::string> ParseRecentHeroes(std::string_view bytes) {
+  std::vector<std::string> paths;
+  std::size_t start = 0;
+  while (start < bytes.size() && paths.size() < kRecentHeroCount) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string line(bytes.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (Storable(line) && std::find(paths.begin(), paths.end(), line) == paths.end()) {
+      paths.push_back(std::move(line));
+    }
+    start = end + 1;
+  }
+  return paths;
+}
+
+std::string RecentHeroesBytes(const std::vector<std::string>& paths) {
+  std::string bytes;
+  for (const std::string& path : paths) bytes += path + "\n";
+  return bytes;
+}
+
+std::vector<std::string> WithRecentHero(std::vector<std::string> paths, const std::string& path) {
+  if (!Storable(path)) return paths;
+  paths = WithoutRecentHero(std::move(paths), path);
+  paths.insert(paths.begin(), path);
+  if (paths.size() > kRecentHeroCount) paths.resize(kRecentHeroCount);
+  return paths;
+}
+
+std::vector<std::string> WithoutRecentHero(std::vector<std::string> paths,
+                                           const std::string& path) {
+  paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+  return paths;
+}
+
+std::string RecentHeroEntry(std::size_t position, const std::string& path) {
+  const fs::path file(path);
+  return std::to_string(position + 1) + " " + file.filename().string() + " (" +
+         file.parent_path().string() + ")";
+}
+
+}  // namespace quelmar

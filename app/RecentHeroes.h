@@ -1,0 +1,33 @@
+#pragma once
+// The heroes opened or saved last, newest first, kept between runs in a small file of the
+// user's configuration folder: one path a line, as the system named the file.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelmar {
+
+inline constexpr std::size_t kRecentHeroCount = 6;
+
+using EnvironmentVariable = std::function<std::optional<std::string>(const char* variable)>;
+
+// $XDG_CONFIG_HOME/quelmar/recent-heroes, else ~/.config/quelmar/recent-heroes (on Windows
+// %APPDATA%\Quelmar\recent-heroes); none when the environment names no such folder.
+std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environment);
+
+// Whatever the file holds: lines that are no path (empty, relative) and repeats are dropped,
+// and only the first kRecentHeroCount count.
+std::vector<std::string> ParseRecentHeroes(std::string_view bytes);
+std::string RecentHeroesBytes(const std::vector<std::string>& paths);
+
+// The list with `path` first; a path that no line can hold is left out.
+std::vector<std::string> WithRecentHero(std::vector<std::string> paths, const std::string& path);
+std::vector<std::string> WithoutRecentHero(std::vector<std::string> paths, const std::string& path);
+
+// The menu entry: its number, the file's name and, to tell like names apart, its folder.
+std::string RecentHeroEntry(std::size_t position, const std::string& path);
+
+}  // namespace quelmar

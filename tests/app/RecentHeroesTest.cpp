@@ -1,0 +1,170 @@
+// "Súbor" > "Naposledy otvorené" across runs, the desktop's recent documents, and files dropped
+// onto the window.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "HeroFilesFixture.h"
+#include "app/RecentHeroes.h"
+
+namespace quelmar::apptest {
+namespace {
+
+TEST(RecentHeroes, TheFileIsReadAsForgivinglyAsItIsWritten) {
+  const std::vector<std::string> six = {"/a/1.hero", "/a/2.hero", "/a/3.hero",
+                                        "/a/4.hero", "/a/5.hero", "/a/6.hero"};
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> paths;
+  } cases[] = {
+      {"", {}},
+      {"/h/Boris.hero\n/h/Anna.hero\n", {"/h/Boris.hero", "/h/Anna.hero"}},
+      // CR LF from a hand edit, no last line end, empty and relative lines, a repeat.
+      {"/h/Boris.hero\r\n\nBoris.hero\n/h/Boris.hero\n/h/Anna.hero",
+       {"/h/Boris.hero", "/h/Anna.hero"}},
+      {RecentHeroesBytes(six) + "/a/7.hero\n", six},
+      // Names stay the system's bytes, UTF-8 or not.
+      {"/h/\xff\xfe.hero\n", {"/h/\xff\xfe.hero"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseRecentHeroes(c.bytes), c.paths) << c.bytes;
+    EXPECT_EQ(ParseRecentHeroes(RecentHeroesBytes(c.paths)), c.paths);
+  }
+}
+
+TEST(RecentHeroes, ANewHeroGoesFirstAndTheOldestFallsOff) {
+  std::vector<std::string> list;
+  for (int i = 1; i <= 7; ++i) list = WithRecentHero(list, "/h/" + std::to_string(i) + ".hero");
+  EXPECT_EQ(list, (std::vector<std::string>{"/h/7.hero", "/h/6.hero", "/h/5.hero", "/h/4.hero",
+                                            "/h/3.hero", "/h/2.hero"}));
+  list = WithRecentHero(list, "/h/4.hero");
+  EXPECT_EQ(list.front(), "/h/4.hero");
+  EXPECT_EQ(list.size(), 6u);
+  // A path no line can hold stays out.
+  EXPECT_EQ(WithRecentHero(list, "/h/a\nb.hero"), list);
+  EXPECT_EQ(WithoutRecentHero(list, "/h/4.hero").size(), 5u);
+  EXPECT_EQ(RecentHeroEntry(0, "/h/Boris.hero"), "1 Boris.hero (/h)");
+}
+
+TEST(RecentHeroes, TheListLivesInTheUsersConfigurationFolder) {
+  using Environment = std::map<std::string, std::string>;
+  auto lookup = [](const Environment& environment) {
+    return [environment](const char* name) -> std::optional<std::string> {
+      auto found = environment.find(name);
+      if (found == environment.end()) return std::nullopt;
+      return found->second;
+    };
+  };
+  EXPECT_EQ(RecentHeroesFile(lookup({{"XDG_CONFIG_HOME", "/c"}, {"HOME", "/home/u"}})),
+            "/c/quelmar/recent-heroes");
+  EXPECT_EQ(RecentHeroesFile(lookup({{"XDG_CONFIG_HOME", "rel"}, {"HOME", "/home/u"}})),
+            "/home/u/.config/quelmar/recent-heroes");
+  EXPECT_EQ(RecentHeroesFile(lookup({})), std::nullopt);
+}
+
+class RecentHeroesWindowTest : public HeroFilesTest {
+ protected:
+  void SetUp() override {
+    HeroFilesTest::SetUp();
+    listFile = (Scratch() / "config" / "quelmar" / "recent-heroes").string();
+    beforeStart = [this](MainDialog& main) { main.recentHeroesFile = listFile; };
+  }
+
+  static std::vector<std::string> Entries(Driver& d) {
+    std::vector<std::string> texts;
+    const tk::MenuPtr popup = d.dialog().MenuBar()->SubMenu(0)->SubMenu(1);
+    for (int i = 0; i < popup->Count(); ++i) texts.push_back(popup->ItemText(i));
+    return texts;
+  }
+
+  std::string listFile;
+};
+
+TEST_F(RecentHeroesWindowTest, HeroesSavedAndOpenedAreOfferedInTheNextRun) {
+  const fs::path boris = Scratch() / "Boris.hero";
+  const fs::path anna = Scratch() / "Anna.hero";
+  Run(3, [&](Driver& d) {
+    EXPECT_EQ(Entries(d), std::vector<std::string>{"Zatiaľ žiadne"});
+    EXPECT_FALSE(MenuEnabled(d, ids::cmd::NoRecentHero));
+    Generate(d, "Boris");
+    Save(d, boris);
+    Generate(d, "Anna");
+    Save(d, anna);
+    Open(d, boris);
+    EXPECT_EQ(Entries(d), (std::vector<std::string>{"1 Boris.hero (" + Scratch().string() + ")",
+                                                    "2 Anna.hero (" + Scratch().string() + ")"}));
+  });
+  EXPECT_EQ(fixtures::ReadBytes(listFile), boris.string() + "\n" + anna.string() + "\n");
+  EXPECT_EQ(backend.recentDocuments(),
+            (std::vector<std::string>{boris.string(), anna.string(), boris.string()}));
+
+  const Hero anna_saved = [&] {
+    Hero hero;
+    Run(4, [&](Driver& d) {
+      // The second entry, as the menu would take it: no hero yet, so nothing is asked.
+      d.Menu(ids::cmd::RecentHeroFirst + 1);
+      hero = state.hero;
+      EXPECT_EQ(d.Text(m::NameEdit), "Anna");
+      // A hero above level 0 is replaced only after the question, as "Otvoriť..." asks it.
+      backend.AnswerMessageBox(tk::IDNO);
+      d.Menu(ids::cmd::RecentHeroFirst + 1);
+      EXPECT_EQ(Entries(d).front(), "1 Anna.hero (" + Scratch().string() + ")");
+    });
+    return hero;
+  }();
+  EXPECT_EQ(anna_saved.name, "Anna");
+  EXPECT_EQ(backend.messages().back().text, std::string(kReplaceQuestion));
+}
+
+TEST_F(RecentHeroesWindowTest, AHeroThatIsGoneIsToldAndLeavesTheList) {
+  const fs::path gone = Scratch() / "Gone.hero";
+  fs::create_directories(fs::path(listFile).parent_path());
+  fixtures::WriteBytes(listFile, gone.string() + "\n");
+  Run(3, [&](Driver& d) {
+    backend.AnswerMessageBox();
+    d.Menu(ids::cmd::RecentHeroFirst);
+    EXPECT_EQ(Describe(backend.messages().back()),
+              fixtures::ErrorBox("Súbor \"" + gone.string() +
+                                 "\" už neexistuje, preto je odstránený zo zoznamu naposledy "
+                                 "otvorených."));
+    EXPECT_EQ(Entries(d), std::vector<std::string>{"Zatiaľ žiadne"});
+    EXPECT_EQ(state.hero.level, 0);
+  });
+  EXPECT_EQ(fixtures::ReadBytes(listFile), "");
+}
+
+// A dropped file opens as one named on the command line; of several, only the first.
+TEST_F(RecentHeroesWindowTest, DroppedFilesOpenAsTheCommandLineOpensThem) {
+  const fs::path boris = Scratch() / "Boris.hero";
+  const fs::path ork = Scratch() / "Ork.race";
+  WriteFile(ork, RaceBytes(OrkRules(), "Ork"));
+  Run(3, [&](Driver& d) {
+    Generate(d, "Boris");
+    GoToLevel(d, 3);
+    Save(d, boris);
+    backend.AnswerMessageBox(tk::IDYES);
+    Generate(d, "Anna");
+    const Hero anna = state.hero;
+    backend.AnswerMessageBox(tk::IDNO);  // keeps Anna
+    d.DropFiles({boris.string()});
+    EXPECT_EQ(state.hero, anna);
+
+    backend.AnswerMessageBox();           // only the first of two
+    backend.AnswerMessageBox(tk::IDYES);  // replaces Anna
+    d.DropFiles({boris.string(), ork.string()});
+    EXPECT_EQ(backend.messages()[backend.messages().size() - 2].text,
+              "Otvára sa iba prvý z pustených súborov, \"" + boris.string() +
+                  "\"; ostatné (1) zostali neotvorené.");
+    EXPECT_EQ(state.hero.name, "Boris");
+    EXPECT_EQ(state.hero.level, 3);
+
+    d.DropFiles({ork.string()});
+    EXPECT_EQ(d.SelectedText(m::RaceList), "Ork ...");
+  });
+}
+
+}  // namespace
+}  // namespace quelmar::apptest
