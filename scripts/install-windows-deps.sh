@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the Windows cross-build, its tests under Wine and the
+# installer need; does nothing when all are present.
+set -euo pipefail
+
+packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 cmake make
+          # The static wxWidgets/MSW is built from Debian's own source of it.
+          dpkg-dev xz-utils patch
+          # Every test runs under Wine, windows on an Xvfb display.
+          wine wine64 xvfb xauth x11-apps imagemagick
+          # The .ico from our PNGs, and the installer.
+          icoutils nsis
+          # GoogleTest's sources, cross-built like wxWidgets.
+          libgtest-dev)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo_cmd=()
+elif command -v sudo >/dev/null 2>&1; then
+  sudo_cmd=(sudo)
+else
+  echo "Missing packages (${missing[*]}) and no root rights: install them as root." >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
