@@ -11,11 +11,13 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-sanitize
+# The Windows cross-build: static wxWidgets, GoogleTest and the Wine prefix live here too.
+WINDOWS_BUILD ?= build-windows
 # Extra CMake options, e.g. CMAKE_ARGS=-DQUELMAR_WERROR=ON (as CI builds).
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install package layers clean
+.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install package layers clean windows
 
 all: build
 
@@ -74,3 +76,13 @@ fuzz-corpus: build
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+# quelmar.exe, cross-built with MinGW-w64; the libraries it links are built once into
+# $(WINDOWS_BUILD), and its tests run under Wine.
+windows:
+	@bash scripts/install-windows-deps.sh
+	@bash scripts/windows-wx.sh $(WINDOWS_BUILD) $(JOBS)
+	@cmake -S . -B $(WINDOWS_BUILD)/quelmar -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64.cmake \
+	  -DQUELMAR_WINDOWS_DEPS=$(abspath $(WINDOWS_BUILD)) $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(WINDOWS_BUILD)/quelmar -j $(JOBS)
