@@ -24,6 +24,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# pkg-config sees no .pc file of the host: a GTK or X11 found there would bring Linux
+# headers into the Windows build.
+set(ENV{PKG_CONFIG_LIBDIR}
+    "${QUELMAR_WINDOWS_DEPS}/googletest/lib/pkgconfig:/usr/${QUELMAR_MINGW_TRIPLE}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
+
 # FindwxWidgets asks this wx-config, never the GTK one of the host.
 set(wxWidgets_CONFIG_EXECUTABLE ${QUELMAR_WINDOWS_DEPS}/wx-msw/bin/wx-config CACHE FILEPATH
     "wx-config of the static wxWidgets for MSW")
