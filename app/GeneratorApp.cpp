@@ -18,7 +18,8 @@ std::optional<std::string> ProcessEnvironment(const char* variable) {
 
 bool GeneratorApp::InitInstance() {
   MainDialog dialog(state);
-  dialog.nameDatabaseFolders = NameDatabaseFolders(ProcessEnvironment, installedNameFolder);
+  dialog.nameDatabaseFolders = NameDatabaseFolders(
+      environment ? environment : EnvironmentLookup(ProcessEnvironment), installedNameFolder);
   dialog.startFile = startFile;
   dialog.recentHeroesFile = RecentHeroesFile(ProcessEnvironment).value_or("");
   dialog.DoModal();

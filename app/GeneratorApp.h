@@ -4,6 +4,7 @@
 #include <string>
 
 #include "character/GameState.h"
+#include "names/NameDatabase.h"
 
 namespace quelmar {
 
@@ -17,6 +18,8 @@ class GeneratorApp {
   // on the command line (empty when none), opened once the window has started.
   std::string installedNameFolder;
   std::string startFile;
+  // The process environment, as UTF-8; the C library's where that is what it gives.
+  EnvironmentLookup environment;
 };
 
 }  // namespace quelmar

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/FileIO.h"
 #include "core/Vocabulary.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
@@ -54,7 +55,7 @@ bool MainDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   SetIcon(ids::kIcon);
   std::error_code error;
-  startDirectory = std::filesystem::current_path(error).string();
+  startDirectory = Utf8FromPath(std::filesystem::current_path(error));
   if (seed_) {
     state_.random.Seed(*seed_);
   } else {

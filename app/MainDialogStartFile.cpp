@@ -14,15 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path PathFromUtf8(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8FromPath(const fs::path& path) {
-  std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 // The extension in lower case, with its dot; a desktop may hand over "Hrdina.RACE".
 std::string LowerExtension(const fs::path& path) {
   std::string extension = Utf8FromPath(path.extension());

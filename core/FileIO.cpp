@@ -11,4 +11,20 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
   return std::move(file.bytes);
 }
 
+namespace {
+WriteFaults processFaults;
+}  // namespace
+
+void SetProcessWriteFaults(const WriteFaults& faults) { processFaults = faults; }
+const WriteFaults& ProcessWriteFaults() { return processFaults; }
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8FromPath(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 }  // namespace quelmar

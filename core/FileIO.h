@@ -2,7 +2,8 @@
 // Whole-file reading and writing for the program's binary files. A write goes to a temporary
 // file beside the target and replaces the target only once everything is on disk, so a failed
 // save never leaves a damaged or half-written file behind. The same promises hold on every
-// system; the calls that keep them live in one folder per system (posix/), chosen by the build.
+// system; the calls that keep them live in one folder per system (posix/, windows/), chosen by
+// the build.
 
 #include <cstddef>
 #include <filesystem>
@@ -79,5 +80,16 @@ struct WriteFaults {
 // link is split: the target's name gets a new file and the other names keep the old one.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 const WriteFaults& faults = {});
+
+// Tests only: faults that every write meets whose caller asks for none, as a full disk would
+// be met by every save of the program. Linux tests use a real file size limit instead; Windows
+// has none to set.
+void SetProcessWriteFaults(const WriteFaults& faults);
+const WriteFaults& ProcessWriteFaults();
+
+// A path from the program's UTF-8 text and back; a plain std::string would be read in the
+// ANSI code page on Windows.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+std::string Utf8FromPath(const std::filesystem::path& path);
 
 }  // namespace quelmar

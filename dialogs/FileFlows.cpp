@@ -70,7 +70,7 @@ namespace {
 
 bool LoadFile(const FileKind& files, const std::string& path,
               const std::function<BodyReadResult(ByteReader&)>& read, bool tellUnreadable) {
-  const FileRead file = ReadRegularFile(path, kVersionFieldSize);
+  const FileRead file = ReadRegularFile(PathFromUtf8(path), kVersionFieldSize);
   switch (file.status) {
     case FileRead::Status::CannotOpen:
       if (tellUnreadable) ShowError(UnreadableFileMessage(path));
@@ -124,7 +124,7 @@ bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
     ShowError(UnencodableTextMessage(*error));
     return false;
   }
-  switch (WriteFileAtomically(*path, std::get<std::string>(bytes), faults)) {
+  switch (WriteFileAtomically(PathFromUtf8(*path), std::get<std::string>(bytes), faults)) {
     case WriteResult::Ok:
       if (writtenPath) *writtenPath = *path;
       return true;

@@ -18,15 +18,6 @@ constexpr std::size_t kMaxTagLength = 7;
 constexpr char kSectionMark = '%';
 constexpr char kDroppedByte = '\xFF';
 
-fs::path PathFromUtf8(std::string_view utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8FromPath(const fs::path& path) {
-  std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 bool IsWhitespace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -124,7 +115,8 @@ std::string StartNameFolder(const std::string& startDirectory) {
 }
 
 std::vector<std::string> NameDatabaseFolders(const EnvironmentLookup& environment,
-                                             const std::string& installedFolder) {
+                                             const std::string& installedFolder,
+                                             FolderConvention convention) {
   std::vector<std::string> folders;
   auto add = [&folders](const fs::path& folder) {
     if (!folder.is_absolute()) return;
@@ -139,6 +131,11 @@ std::vector<std::string> NameDatabaseFolders(const EnvironmentLookup& environmen
     std::optional<std::string> value = environment(name);
     return value && !value->empty() ? value : std::nullopt;
   };
+  if (convention == FolderConvention::Windows) {
+    if (!installedFolder.empty()) add(PathFromUtf8(installedFolder));
+    if (auto appData = variable("APPDATA")) add(PathFromUtf8(*appData) / "Quelmar" / "data");
+    return folders;
+  }
   // A relative XDG_DATA_HOME is invalid and counts as unset.
   std::optional<std::string> dataHome = variable("XDG_DATA_HOME");
   if (dataHome && PathFromUtf8(*dataHome).is_absolute()) {

@@ -51,12 +51,23 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* v
 // folder finds what it always found.
 std::string StartNameFolder(const std::string& startDirectory);
 
+// Whose rules say where databases are kept: the XDG ones of Linux and the other Unix
+// desktops, or Windows'.
+enum class FolderConvention { Xdg, Windows };
+#ifdef _WIN32
+inline constexpr FolderConvention kNativeFolders = FolderConvention::Windows;
+#else
+inline constexpr FolderConvention kNativeFolders = FolderConvention::Xdg;
+#endif
+
 // Where a user and the system keep name databases, in the order searched after the start
-// folder: quelmar/data of $XDG_DATA_HOME (default ~/.local/share), of each entry of
-// $XDG_DATA_DIRS (default /usr/local/share:/usr/share), then `installedFolder`. Relative
+// folder. Xdg: quelmar/data of $XDG_DATA_HOME (default ~/.local/share), of each entry of
+// $XDG_DATA_DIRS (default /usr/local/share:/usr/share), then `installedFolder`. Windows:
+// `installedFolder` (data\ beside the program), then Quelmar\data of %APPDATA%. Relative
 // entries are ignored, as the XDG rules ask; a folder named twice is searched once.
 std::vector<std::string> NameDatabaseFolders(const EnvironmentLookup& environment,
-                                             const std::string& installedFolder);
+                                             const std::string& installedFolder,
+                                             FolderConvention convention = kNativeFolders);
 
 // The *.name files of the folders, sorted by file name. A name found in several folders is
 // listed once, from the first folder that holds it. At most kMaxNameDatabases of them; missing

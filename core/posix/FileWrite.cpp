@@ -314,7 +314,9 @@ WriteResult WriteNamed(const Target& target, std::string_view bytes, const Write
 }  // namespace
 
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                                const WriteFaults& faults) {
+                                const WriteFaults& asked) {
+  const WriteFaults& faults =
+      asked.failAt || asked.namedTemporary ? asked : ProcessWriteFaults();
   const std::optional<fs::path> followed = FollowLinks(path);
   if (!followed) return WriteResult::CannotCreateTemporary;
   Target target;

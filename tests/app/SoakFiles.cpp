@@ -1,6 +1,5 @@
 #include "SoakFiles.h"
 
-#include <sys/stat.h>
 
 #include <optional>
 #include <variant>
@@ -71,12 +70,9 @@ void SoakFiles::Make(const fs::path& folder) {
   for (const std::string& extension : {kRace, kClass, kHero}) {
     Offer(extension, "", Offered::Damaged);
     Offer(extension, std::string(kVersionFieldSize, '\0'), Offered::Damaged);
-    const fs::path fifo = folder / ("rúra." + extension);
-    ::mkfifo(fifo.c_str(), 0600);
-    soak_.openable[extension].push_back({fifo.string(), Offered::NotAFile});
-    const fs::path device = folder / ("nuly." + extension);
-    fs::create_symlink("/dev/zero", device);
-    soak_.openable[extension].push_back({device.string(), Offered::NotAFile});
+    for (const fs::path& path : fixtures::NoDiskFiles(folder, extension)) {
+      soak_.openable[extension].push_back({fixtures::U8(path), Offered::NotAFile});
+    }
   }
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <optional>
 #include <string>
@@ -11,6 +16,34 @@ namespace quelmar {
 namespace {
 
 // The system's converter; none when it refuses the input.
+#ifdef _WIN32
+// Windows' own code page 1250 table, through UTF-16.
+std::optional<std::string> Iconv(const char* to, const char* from, const std::string& input) {
+  const bool decode = std::string(from) == "CP1250";
+  EXPECT_TRUE(decode ? std::string(to) == "UTF-8" : std::string(to) == "CP1250") << from << to;
+  const UINT source = decode ? 1250 : CP_UTF8;
+  const UINT target = decode ? CP_UTF8 : 1250;
+  std::wstring wide(input.size() + 1, L'\0');
+  const int n = ::MultiByteToWideChar(source, MB_ERR_INVALID_CHARS, input.data(),
+                                      static_cast<int>(input.size()), wide.data(),
+                                      static_cast<int>(wide.size()));
+  if (n <= 0 && !input.empty()) return std::nullopt;
+  // Code page 1250 leaves five bytes undefined; Windows maps them to the private use area or
+  // to the control character of the same value, iconv refuses them.
+  for (int i = 0; i < n; ++i) {
+    if (decode && wide[i] >= 0x80 && wide[i] < 0xA0) return std::nullopt;
+  }
+  std::string out(input.size() * 4 + 4, '\0');
+  BOOL lossy = FALSE;
+  const int m = ::WideCharToMultiByte(target, target == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS,
+                                      wide.data(), n, out.data(),
+                                      static_cast<int>(out.size()), nullptr,
+                                      target == CP_UTF8 ? nullptr : &lossy);
+  if ((m <= 0 && n > 0) || lossy) return std::nullopt;
+  out.resize(static_cast<std::size_t>(m));
+  return out;
+}
+#else
 std::optional<std::string> Iconv(const char* to, const char* from, const std::string& input) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) ADD_FAILURE() << "iconv lacks " << from << "->" << to;
@@ -26,6 +59,7 @@ std::optional<std::string> Iconv(const char* to, const char* from, const std::st
   out.resize(out.size() - outLeft);
   return out;
 }
+#endif
 
 bool IsUndefined(int byte) {
   return byte == 0x81 || byte == 0x83 || byte == 0x88 || byte == 0x90 || byte == 0x98;

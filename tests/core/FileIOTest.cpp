@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +27,7 @@ class FileIOTest : public ::testing::Test {
   }
   std::set<std::string> Entries() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir_)) names.insert(fixtures::U8(entry.path().filename()));
     return names;
   }
 
@@ -54,14 +52,13 @@ TEST_F(FileIOTest, ReadingWhatIsNoFileGivesNone) {
 TEST_F(FileIOTest, ReplacesTheTargetAndKeepsItsMode) {
   const fs::path target = dir_ / "hero.hero";
   Put(target, old_);
-  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  fixtures::MarkKeptAttributes(target);
   const std::string fresh = "new\0content"s;
 
   EXPECT_EQ(WriteFileAtomically(target, fresh), WriteResult::Ok);
 
   EXPECT_EQ(ReadFileBytes(target), fresh);
-  EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(fixtures::HasKeptAttributes(target));
   EXPECT_EQ(Entries(), std::set<std::string>{"hero.hero"});
 }
 

@@ -1,10 +1,7 @@
 // Reading looks at a file before it reads it: only regular files, never blocking, and no more
 // than the limit.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -25,20 +22,15 @@ class FileReadTest : public ::testing::Test {
 };
 
 // A file of `size` bytes that takes no room: `head` and then a hole.
-void MakeSparse(const fs::path& path, const std::string& head, off_t size) {
+void MakeSparse(const fs::path& path, const std::string& head, std::uintmax_t size) {
   fixtures::WriteBytes(path, head);
-  ASSERT_EQ(::truncate(path.c_str(), size), 0);
+  fixtures::Resize(path, size);
 }
 
 TEST_F(FileReadTest, FoldersFifosAndDevicesAreRefusedWithoutBlocking) {
-  const fs::path fifo = dir_ / "rura.race";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const fs::path linkToZero = dir_ / "nuly.class";
-  fs::create_symlink("/dev/zero", linkToZero);
-  fs::create_directory(dir_ / "priecinok.hero");
-  for (const fs::path& path : {fifo, linkToZero, dir_ / "priecinok.hero", fs::path("/dev/null")}) {
+  for (const fs::path& path : fixtures::NoDiskFiles(dir_, "class")) {
     SCOPED_TRACE(path);
-    // No writer ever opens the FIFO: a blocking open would wait here for ever.
+    // No writer ever writes to the FIFO or pipe: a blocking read would wait here for ever.
     EXPECT_EQ(ReadRegularFile(path, 16).status, Status::NotRegularFile);
     EXPECT_EQ(ReadFileBytes(path), std::nullopt);
   }
@@ -61,9 +53,9 @@ TEST_F(FileReadTest, AFileOverTheLimitIsNotReadPastItsHead) {
   }
 
   // 64 GiB would take minutes and more memory than the machine has, were it read.
-  const fs::path huge = dir_ / "obrovský.race";
+  const fs::path huge = dir_ / fixtures::U8Path("obrovský.race");
   const std::string head = "Quelmar v 1.4 + more";
-  MakeSparse(huge, head, off_t{1} << 36);
+  MakeSparse(huge, head, std::uintmax_t{1} << 36);
   const auto start = std::chrono::steady_clock::now();
   const FileRead read = ReadRegularFile(huge, 16);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
@@ -74,8 +66,8 @@ TEST_F(FileReadTest, AFileOverTheLimitIsNotReadPastItsHead) {
 }
 
 TEST_F(FileReadTest, AFileAtTheLimitIsReadWhole) {
-  const fs::path path = dir_ / "plný.class";
-  MakeSparse(path, "Quelmar", static_cast<off_t>(kMaxReadBytes));
+  const fs::path path = dir_ / fixtures::U8Path("plný.class");
+  MakeSparse(path, "Quelmar", kMaxReadBytes);
   const std::optional<std::string> bytes = ReadFileBytes(path);
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->size(), kMaxReadBytes);

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -176,40 +174,38 @@ TEST_F(FileFlowsTest, ATextTooLongForItsFieldIsToldByItsStart) {
 // What is no regular file is refused unread, one far too large is read only as far as its
 // version field, so its message is the version's or the damaged file's.
 TEST_F(FileFlowsTest, FilesThatAreNoRegularFileOrTooLargeAreRefusedUnread) {
-  const fs::path fifo = folder / "rura.race";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const fs::path zeros = folder / "nuly.race";
-  fs::create_symlink("/dev/zero", zeros);
-  const fs::path directory = folder / "priečinok.race";
-  fs::create_directory(directory);
-  const fs::path huge = folder / "obrovský.race";
-  const fs::path hugeOld = folder / "stará.race";
+  const fs::path huge = folder / fixtures::U8Path("obrovský.race");
+  const fs::path hugeOld = folder / fixtures::U8Path("stará.race");
   const auto sparse = [](const fs::path& path, const std::string& head) {
     fixtures::WriteBytes(path, head);
-    ASSERT_EQ(::truncate(path.c_str(), off_t{1} << 36), 0);
+    fixtures::Resize(path, std::uintmax_t{1} << 36);
   };
   sparse(huge, std::string("Quelmar v 1.4\0\0\0", 16) + "telo");
   sparse(hugeOld, std::string("Quelmar v 1.2\0\0\0", 16));
 
   const std::string notAFile =
       " nie je súbor, ale priečinok, rúra alebo zariadenie. Nič sa nezmenilo.";
-  const struct {
+  struct Case {
     fs::path path;
     std::string message;
     std::size_t bytesRead;  // what the reader was given; npos: not called
-  } cases[] = {
-      {fifo, "\"" + fifo.string() + "\"" + notAFile, std::string::npos},
-      {zeros, "\"" + zeros.string() + "\"" + notAFile, std::string::npos},
-      {directory, "\"" + directory.string() + "\"" + notAFile, std::string::npos},
+  };
+  std::vector<Case> cases = {
       {huge,
-       "Súbor \"" + huge.string() +
+       "Súbor \"" + fixtures::U8(huge) +
            "\" je poškodený alebo to nie je súbor s rasou. Nič sa nezmenilo.",
        16},
       {hugeOld, "Nesprávna verzia rasy: Quelmar v 1.2", 16},
   };
+  for (const fs::path& path : fixtures::NoDiskFiles(folder, "race")) {
+    // A pipe or device that the file system does not list is a missing file to the dialog.
+    std::error_code unknown;
+    if (!fs::exists(path, unknown)) continue;
+    cases.push_back({path, "\"" + fixtures::U8(path) + "\"" + notAFile, std::string::npos});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
-    backend.AnswerFileDialog(c.path.string());
+    backend.AnswerFileDialog(fixtures::U8(c.path));
     backend.AnswerMessageBox();
     std::size_t given = std::string::npos;
     EXPECT_FALSE(LoadChosenFile(kRaceFiles, [&](ByteReader& reader) {

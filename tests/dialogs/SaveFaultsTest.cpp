@@ -2,7 +2,6 @@
 // program says, and that no temporary file stays beside the target.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
@@ -26,14 +25,16 @@ using fixtures::Describe;
 
 std::set<std::string> Entries(const fs::path& folder) {
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(fixtures::U8(entry.path().filename()));
   return names;
 }
 
-mode_t Mode(const fs::path& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
+// Windows has no unnamed temporary files: every write there takes the named way.
+#ifdef _WIN32
+constexpr bool kUnnamedTemporaries = false;
+#else
+constexpr bool kUnnamedTemporaries = true;
+#endif
 
 enum class Ends {
   Unchanged,        // before the new content took the target's place
@@ -75,12 +76,13 @@ TEST(SaveFaultsTest, EveryStepThatFailsIsToldTruthfullyAndLeavesNoTemporary) {
         fs::remove(target);
         if (existing) {
           fixtures::WriteBytes(target, old);
-          ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+          fixtures::MarkKeptAttributes(target);
         }
         // An unnamed temporary goes straight to a new target's name; a named one has no link.
         Ends ends = c.ends;
-        if ((c.step == WriteStep::Rename && !named && !existing) ||
-            (c.step == WriteStep::Link && named)) {
+        const bool unnamed = !named && kUnnamedTemporaries;
+        if ((c.step == WriteStep::Rename && unnamed && !existing) ||
+            (c.step == WriteStep::Link && !unnamed)) {
           ends = Ends::Saved;
         }
         backend.AnswerFileDialog(target.string());
@@ -100,7 +102,7 @@ TEST(SaveFaultsTest, EveryStepThatFailsIsToldTruthfullyAndLeavesNoTemporary) {
         } else {
           EXPECT_EQ(fixtures::ReadBytes(target), fresh);
           if (existing) {
-            EXPECT_EQ(Mode(target), 0640u);
+            EXPECT_TRUE(fixtures::HasKeptAttributes(target));
           }
         }
         EXPECT_EQ(Entries(folder),

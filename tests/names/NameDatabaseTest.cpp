@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -144,16 +143,13 @@ TEST(NameDatabaseTest, DrawNameTakesOneDrawFromTheSection) {
 // A FIFO would block a plain open for ever; none of these is read at all, nor drawn from.
 TEST(NameDatabaseTest, WhatCannotBeOpenedOrIsNoRegularFileHoldsNoNames) {
   const fs::path folder = TestDirectory("unreadable");
-  const fs::path fifo = folder / "rura.name";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  fs::create_symlink("/dev/zero", folder / "nuly.name");
-  fs::create_directory(folder / "priecinok.name");
+  std::vector<fs::path> paths = fixtures::NoDiskFiles(folder, "name");
+  paths.push_back(folder / "none.name");
   Random random;
-  for (const fs::path& path :
-       {folder / "none.name", fifo, folder / "nuly.name", folder / "priecinok.name"}) {
+  for (const fs::path& path : paths) {
     SCOPED_TRACE(path);
     EXPECT_EQ(ReadFileBytes(path), std::nullopt);
-    EXPECT_EQ(DrawName(path.string(), "MUZ", random), std::nullopt);
+    EXPECT_EQ(DrawName(fixtures::U8(path), "MUZ", random), std::nullopt);
   }
   Random untouched;
   EXPECT_EQ(random.RandomBelow(1000), untouched.RandomBelow(1000));
@@ -219,6 +215,8 @@ TEST(NameDatabaseTest, ListsAtMostOneHundredFilesOfAllFolders) {
   EXPECT_EQ(listed.back().name, "n099.name");
 }
 
+// Paths of the Linux kind: not absolute on Windows, where the XDG rules do not apply.
+#ifndef _WIN32
 TEST(NameDatabaseTest, FoldersFollowTheXdgVariablesAndTheirDefaults) {
   struct Case {
     const char* what;
@@ -256,7 +254,43 @@ TEST(NameDatabaseTest, FoldersFollowTheXdgVariablesAndTheirDefaults) {
       auto it = c.environment.find(name);
       return it == c.environment.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
-    EXPECT_EQ(NameDatabaseFolders(lookup, c.installed), c.folders);
+    EXPECT_EQ(NameDatabaseFolders(lookup, c.installed, FolderConvention::Xdg), c.folders);
+  }
+}
+
+#endif
+
+// Beside the program first, then the user's roaming folder; no XDG variable counts there.
+TEST(NameDatabaseTest, FoldersOnWindowsAreBesideTheProgramThenInAppData) {
+#ifdef _WIN32
+  const std::string root = "C:\\";
+  const std::string sep = "\\";
+#else
+  const std::string root = "/";
+  const std::string sep = "/";
+#endif
+  const std::string installed = root + "Program Files" + sep + "Quelmar" + sep + "data";
+  const std::string appData = root + "Users" + sep + "Ján" + sep + "AppData" + sep + "Roaming";
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> environment;
+    std::string installed;
+    std::vector<std::string> folders;
+  };
+  for (const Case& c : {
+           Case{"both",
+                {{"APPDATA", appData}, {"XDG_DATA_HOME", root + "x"}, {"HOME", root + "h"}},
+                installed,
+                {installed, appData + sep + "Quelmar" + sep + "data"}},
+           Case{"no APPDATA, or an empty one", {{"APPDATA", ""}}, installed, {installed}},
+           Case{"a relative APPDATA is ignored", {{"APPDATA", "Roaming"}}, "", {}},
+       }) {
+    SCOPED_TRACE(c.what);
+    auto lookup = [&c](const char* name) -> std::optional<std::string> {
+      auto it = c.environment.find(name);
+      return it == c.environment.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    EXPECT_EQ(NameDatabaseFolders(lookup, c.installed, FolderConvention::Windows), c.folders);
   }
 }
 

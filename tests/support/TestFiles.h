@@ -1,9 +1,11 @@
 #pragma once
 // The one rule for where tests put their files, and plain byte I/O for fixtures.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelmar::fixtures {
 
@@ -16,5 +18,28 @@ std::filesystem::path FreshTestFolder(std::string_view tag = "");
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // The whole file; empty when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);
+
+}  // namespace quelmar::fixtures
+
+namespace quelmar::fixtures {
+
+// UTF-8 text as a path and back, as the program converts them; a plain std::string would be
+// taken in the ANSI code page on Windows.
+std::filesystem::path U8Path(std::string_view utf8);
+std::string U8(const std::filesystem::path& path);
+
+// Names that are no disk file, made in `folder` where the system makes such things there: on
+// Linux a FIFO no one writes to, a link to /dev/zero, a folder and /dev/null; on Windows a
+// folder, the NUL device and a named pipe whose server never writes.
+std::vector<std::filesystem::path> NoDiskFiles(const std::filesystem::path& folder,
+                                               const std::string& extension);
+
+// Gives a file what a replace must carry over (permission bits 0640 on Linux, the hidden
+// attribute on Windows), and tells whether it still has it.
+void MarkKeptAttributes(const std::filesystem::path& path);
+bool HasKeptAttributes(const std::filesystem::path& path);
+
+// Grows a file to `size` bytes without writing them (a hole where the system has them).
+void Resize(const std::filesystem::path& path, std::uintmax_t size);
 
 }  // namespace quelmar::fixtures

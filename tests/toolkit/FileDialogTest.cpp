@@ -85,7 +85,7 @@ TEST_F(FileDialogTest, NoQuestionForANewNameAFolderOrARequestThatAsksNone) {
 TEST_F(FileDialogTest, AMissingFileToOpenIsToldInSlovakAndAskedAgain) {
   const fs::path elf = folder / "elf.race";
   quelmar::fixtures::WriteBytes(elf, "");
-  ui.AnswerFileDialog((folder / "škriatok").string());
+  ui.AnswerFileDialog(quelmar::fixtures::U8(folder / quelmar::fixtures::U8Path("škriatok")));
   ui.AnswerMessageBox();
   ui.AnswerFileDialog((folder / "elf").string());
   EXPECT_EQ(FileDialog(open), elf.string());

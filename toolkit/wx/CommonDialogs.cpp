@@ -4,7 +4,7 @@
 #include <wx/msgdlg.h>
 
 #include "toolkit/FileFilter.h"
-#include "toolkit/wx/GtkLook.h"
+#include "toolkit/wx/Look.h"
 #include "toolkit/wx/WxBackend.h"
 
 namespace tk::wx {

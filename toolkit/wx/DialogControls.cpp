@@ -14,8 +14,13 @@
 
 #include "toolkit/AccessibleNames.h"
 #include "toolkit/wx/DialogWindow.h"
-#include "toolkit/wx/GtkLook.h"
+#include "toolkit/wx/Look.h"
 #include "toolkit/wx/WxText.h"
+
+// On Windows wxMulDivInt32 is MulDiv, which wx leaves to <windows.h> to declare.
+#ifdef __WINDOWS__
+#include <wx/msw/wrapwin.h>
+#endif
 
 namespace tk::wx {
 

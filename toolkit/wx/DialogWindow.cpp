@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-#include "toolkit/wx/GtkLook.h"
+#include "toolkit/wx/Look.h"
 #include "toolkit/wx/MenuMirror.h"
 #include "toolkit/wx/WxText.h"
 

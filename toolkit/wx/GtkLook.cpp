@@ -1,4 +1,4 @@
-#include "toolkit/wx/GtkLook.h"
+#include "toolkit/wx/Look.h"
 
 #include <gtk/gtk.h>
 #include <wx/filedlg.h>

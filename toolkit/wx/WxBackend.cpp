@@ -12,14 +12,23 @@
 #include <functional>
 
 #include "toolkit/wx/DialogWindow.h"
-#include "toolkit/wx/GtkLook.h"
+#include "toolkit/wx/Look.h"
 
 namespace tk::wx {
 
+#ifdef __WXMSW__
+namespace {
+// The icon group of packaging/windows/quelmar.rc.in.
+const wxString kIconResource = "QUELMAR";
+}  // namespace
+#endif
+
 WxBackend::WxBackend() {
+#if wxUSE_LIBPNG
   // The icons are PNG images; handlers of the other formats would only load their libraries.
   static const bool pngHandler = (wxImage::AddHandler(new wxPNGHandler), true);
   (void)pngHandler;
+#endif
   previous_ = SetBackend(this);
 }
 
@@ -38,6 +47,10 @@ const wxIconBundle* WxBackend::Icons(int iconId) {
   Icon& icon = found->second;
   if (icon.bundle) return icon.bundle.get();
   auto bundle = std::make_unique<wxIconBundle>();
+#ifdef __WXMSW__
+  // Windows has no PNG decoder in this build: the program's resource holds the same images.
+  bundle->AddIcon(kIconResource, 0);
+#else
   for (std::string_view png : icon.pngs) {
     wxMemoryInputStream stream(png.data(), png.size());
     wxImage image(stream, wxBITMAP_TYPE_PNG);
@@ -46,6 +59,7 @@ const wxIconBundle* WxBackend::Icons(int iconId) {
     size.CopyFromBitmap(wxBitmap(image));
     bundle->AddIcon(size);
   }
+#endif
   icon.bundle = std::move(bundle);
   return icon.bundle.get();
 }

@@ -33,7 +33,8 @@ class WxBackend : public Backend {
   void AddRecentDocument(const std::string& path) override;
 
   // The icon that SetIcon(id) of a dialog shows, from PNG images of its sizes (kept as given,
-  // so they must outlive the backend). They are decoded when a window first draws.
+  // so they must outlive the backend). They are decoded when a window first draws. On Windows
+  // the program's own icon resource stands in for them.
   void RegisterIcon(int iconId, const std::vector<std::string_view>& pngs);
 
   // What is on screen now. The program never asks; the GUI tests look at the real windows

@@ -1,6 +1,6 @@
 #pragma once
-// How our windows look and meet the desktop on GTK. Every call into GTK itself is in
-// GtkLook.cpp.
+// How our windows look and meet the desktop: GTK's calls in GtkLook.cpp, Windows' in
+// MswLook.cpp.
 
 #include <wx/font.h>
 

@@ -1,0 +1,271 @@
+// The write side of core/FileIO.h on Windows: replacing a whole file so that no fault and no
+// crash can leave it damaged. Windows has no unnamed temporary file and no folder to flush: the
+// temporary always has a name, and the replaced file is flushed with its entry instead.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "core/FileIO.h"
+
+namespace quelmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxLinkHops = 40;
+// NTFS allows 255 UTF-16 units in a name; 255 UTF-8 bytes never need more.
+constexpr std::size_t kNameMax = 255;
+constexpr std::string_view kSuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
+
+// The call of a step, or the failure a test asked for in its place.
+template <typename Call>
+bool Step(const WriteFaults& faults, WriteStep step, Call&& call) {
+  if (faults.failAt == step) {
+    ::SetLastError(ERROR_WRITE_FAULT);
+    return false;
+  }
+  return call();
+}
+
+std::string Utf8(const fs::path& path) { return Utf8FromPath(path); }
+fs::path FromUtf8(const std::string& text) { return PathFromUtf8(text); }
+
+// As on Linux, a symbolic link is followed and stays a link.
+std::optional<fs::path> FollowLinks(fs::path path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    fs::path next = fs::read_symlink(path, error);
+    if (error) return std::nullopt;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+std::uint64_t Fnv1a(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+// The names of the Linux side: "." + the start of the target's name + "~" + a hash of it +
+// "." + a random suffix.
+std::string TemporaryStem(const std::string& name) {
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(name)));
+  const std::size_t fixed = 1 + 1 + 16 + 1 + kSuffixLength;
+  std::size_t keep = std::min(kNameMax - fixed, name.size());
+  while (keep > 0 && keep < name.size() &&
+         (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+    --keep;
+  }
+  return "." + name.substr(0, keep) + "~" + hash + ".";
+}
+
+bool IsTemporaryOf(std::string_view entry, std::string_view stem) {
+  if (entry.size() != stem.size() + kSuffixLength || !entry.starts_with(stem)) return false;
+  return entry.substr(stem.size()).find_first_not_of(kSuffixLetters) == std::string_view::npos;
+}
+
+std::string RandomSuffix() {
+  static std::uint64_t counter = 0;
+  LARGE_INTEGER now{};
+  ::QueryPerformanceCounter(&now);
+  std::uint64_t x = static_cast<std::uint64_t>(now.QuadPart) ^
+                    (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 20) ^
+                    (++counter * 0x9E3779B97F4A7C15ull);
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  x ^= x >> 31;
+  std::string suffix;
+  for (std::size_t i = 0; i < kSuffixLength; ++i) {
+    suffix += kSuffixLetters[x % kSuffixLetters.size()];
+    x /= kSuffixLetters.size();
+  }
+  return suffix;
+}
+
+// A writer keeps its temporary open and shares it with no one, so only what a crash left over
+// can be deleted.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem) {
+  const std::wstring pattern = (folder / FromUtf8(stem + "*")).wstring();
+  WIN32_FIND_DATAW entry;
+  const HANDLE search = ::FindFirstFileW(pattern.c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+      continue;
+    }
+    if (!IsTemporaryOf(Utf8(fs::path(entry.cFileName)), stem)) continue;
+    ::DeleteFileW((folder / entry.cFileName).wstring().c_str());
+  } while (::FindNextFileW(search, &entry));
+  ::FindClose(search);
+}
+
+// The temporary until it has taken the target's place: its handle and its name, removed
+// unless released.
+class Temporary {
+ public:
+  Temporary() = default;
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    Close();
+    if (!name_.empty()) ::DeleteFileW(name_.c_str());
+  }
+  HANDLE handle() const { return handle_; }
+  const std::wstring& name() const { return name_; }
+  void Adopt(HANDLE handle, std::wstring name) {
+    handle_ = handle;
+    name_ = std::move(name);
+  }
+  void Release() { name_.clear(); }
+  bool Close() {
+    const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
+    return handle == INVALID_HANDLE_VALUE || ::CloseHandle(handle);
+  }
+
+ private:
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  std::wstring name_;
+};
+
+struct Target {
+  fs::path path;
+  fs::path folder;
+  std::string stem;
+  DWORD attributes;  // INVALID_FILE_ATTRIBUTES for a new target
+};
+
+// What Windows has of a mode: the attributes a person sets, given to the temporary before the
+// replace. Read-only is not among them: a read-only target refuses the replace, as it should.
+bool KeepAttributes(HANDLE file, const Target& target, const WriteFaults& faults) {
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  return Step(faults, WriteStep::KeepMode, [&] {
+    if (target.attributes == INVALID_FILE_ATTRIBUTES) return true;
+    FILE_BASIC_INFO info{};
+    info.FileAttributes = (target.attributes & kKept) ? (target.attributes & kKept)
+                                                      : FILE_ATTRIBUTE_NORMAL;
+    return ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) != 0;
+  });
+}
+
+bool CreateTemporary(const Target& target, Temporary& temporary, const WriteFaults& faults) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::wstring name = (target.folder / FromUtf8(target.stem + RandomSuffix())).wstring();
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    const bool created = Step(faults, WriteStep::CreateTemporary, [&] {
+      handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+      return handle != INVALID_HANDLE_VALUE;
+    });
+    if (created) {
+      temporary.Adopt(handle, name);
+      return true;
+    }
+    if (::GetLastError() != ERROR_FILE_EXISTS) return false;
+  }
+  return false;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes, const WriteFaults& faults) {
+  const bool faulty =
+      faults.failAt == WriteStep::Write || faults.failAt == WriteStep::WriteNoProgress;
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    std::size_t chunk = std::min<std::size_t>(bytes.size() - written, 1u << 30);
+    DWORD n = 0;
+    if (faulty && written >= faults.failWriteAfter) {
+      if (faults.failAt == WriteStep::Write) return false;
+    } else {
+      if (faulty) chunk = std::min(chunk, faults.failWriteAfter - written);
+      if (!::WriteFile(file, bytes.data() + written, static_cast<DWORD>(chunk), &n, nullptr)) {
+        return false;
+      }
+    }
+    // A write that makes no progress would make the next one try the same forever.
+    if (n == 0) return false;
+    written += n;
+  }
+  return true;
+}
+
+// The new content in the target's place, by a move that returns only once it is on disk. Not
+// ReplaceFileW: Wine's makes a temporary of its own beside the target ("rf*.tmp"), which a
+// crash leaves behind and no sweep of ours can tell from a person's file; the attributes it
+// would carry over the temporary has been given already.
+bool Replace(const Temporary& temporary, const Target& target, const WriteFaults& faults) {
+  const std::wstring path = target.path.wstring();
+  return Step(faults, WriteStep::Rename, [&] {
+    // A folder is never replaced by a file.
+    if (target.attributes != INVALID_FILE_ATTRIBUTES &&
+        (target.attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return false;
+    }
+    return ::MoveFileExW(temporary.name().c_str(), path.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  });
+}
+
+// What the folder flush is on Linux: the replaced file, and with it its entry, flushed once
+// more.
+bool FlushPlaced(const Target& target, const WriteFaults& faults) {
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  if (!Step(faults, WriteStep::OpenFolder, [&] {
+        handle = ::CreateFileW(target.path.wstring().c_str(), GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return handle != INVALID_HANDLE_VALUE;
+      })) {
+    return false;
+  }
+  const bool flushed =
+      Step(faults, WriteStep::SyncFolder, [&] { return ::FlushFileBuffers(handle) != 0; });
+  const bool closed = Step(faults, WriteStep::CloseFolder, [&] { return ::CloseHandle(handle); });
+  if (faults.failAt == WriteStep::CloseFolder) ::CloseHandle(handle);
+  return flushed && closed;
+}
+
+}  // namespace
+
+WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                const WriteFaults& asked) {
+  const WriteFaults& faults =
+      asked.failAt || asked.namedTemporary ? asked : ProcessWriteFaults();
+  const std::optional<fs::path> followed = FollowLinks(path);
+  if (!followed) return WriteResult::CannotCreateTemporary;
+  Target target;
+  target.path = *followed;
+  target.folder = target.path.parent_path();
+  if (target.folder.empty()) target.folder = ".";
+  target.stem = TemporaryStem(Utf8(target.path.filename()));
+  target.attributes = ::GetFileAttributesW(target.path.wstring().c_str());
+
+  RemoveStaleTemporaries(target.folder, target.stem);
+  Temporary temporary;
+  if (!CreateTemporary(target, temporary, faults)) return WriteResult::CannotCreateTemporary;
+  if (!KeepAttributes(temporary.handle(), target, faults)) return WriteResult::ModeNotKept;
+  if (!WriteAll(temporary.handle(), bytes, faults)) return WriteResult::WriteFailed;
+  if (!Step(faults, WriteStep::Sync,
+            [&] { return ::FlushFileBuffers(temporary.handle()) != 0; })) {
+    return WriteResult::SyncFailed;
+  }
+  // The bytes are on disk; the name can only be replaced once nothing holds the file open.
+  if (!temporary.Close()) return WriteResult::SyncFailed;
+  if (!Replace(temporary, target, faults)) return WriteResult::RenameFailed;
+  temporary.Release();
+  // From here the new content is in place; a failure only leaves its safety in doubt.
+  const bool closed = faults.failAt != WriteStep::Close;
+  if (!FlushPlaced(target, faults) || !closed) return WriteResult::NotSurelyOnDisk;
+  return WriteResult::Ok;
+}
+
+}  // namespace quelmar
