@@ -17,7 +17,7 @@ WINDOWS_BUILD ?= build-windows
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install package layers clean windows
+.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install package layers clean windows windows-test
 
 all: build
 
@@ -86,3 +86,7 @@ windows:
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/packaging/windows/mingw-w64.cmake \
 	  -DQUELMAR_WINDOWS_DEPS=$(abspath $(WINDOWS_BUILD)) $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(WINDOWS_BUILD)/quelmar -j $(JOBS)
+
+# Every test that needs no window, run under Wine through the toolchain's emulator.
+windows-test: windows
+	@ctest --test-dir $(WINDOWS_BUILD)/quelmar --output-on-failure -j $(JOBS)
