@@ -198,9 +198,10 @@ TEST_F(FileFlowsTest, FilesThatAreNoRegularFileOrTooLargeAreRefusedUnread) {
       {hugeOld, "Nesprávna verzia rasy: Quelmar v 1.2", 16},
   };
   for (const fs::path& path : fixtures::NoDiskFiles(folder, "race")) {
-    // A pipe or device that the file system does not list is a missing file to the dialog.
+    // The dialog gives a name without extension one, and a pipe or device that the file
+    // system does not list is a missing file to it: neither reaches the reader.
     std::error_code unknown;
-    if (!fs::exists(path, unknown)) continue;
+    if (path.extension().empty() || !fs::exists(path, unknown)) continue;
     cases.push_back({path, "\"" + fixtures::U8(path) + "\"" + notAFile, std::string::npos});
   }
   for (const auto& c : cases) {
