@@ -47,7 +47,7 @@ void MainDialog::SaveHero() {
 bool MainDialog::MayReplaceHero() {
   return state_.hero.level <= 0 ||
          tk::MessageBox(std::string(kReplaceQuestion), std::string(kProgramTitle),
-                        tk::MessageIcon::Question, tk::MessageButtons::YesNo) == tk::IDYES;
+                        tk::MessageIcon::Question, tk::MessageButtons::YesNo) == tk::kIdYes;
 }
 
 void MainDialog::OpenHero() {

@@ -23,7 +23,7 @@ void MainDialog::GenerateLevelOne() {
   Hero& hero = state_.hero;
   if (hero.level > 1 &&
       tk::MessageBox(std::string(kReplaceQuestion), std::string(kProgramTitle),
-                     tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::IDYES) {
+                     tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::kIdYes) {
     return;
   }
   UpdateData(true);
@@ -42,13 +42,13 @@ void MainDialog::GenerateLevelOne() {
       break;
     case CreationMethod::EnteredRolls:
       rollEntryDialog.Prepare(race, rules, settings.manualAlignment);
-      if (rollEntryDialog.DoModal() != tk::IDOK) return;
+      if (rollEntryDialog.DoModal() != tk::kIdOk) return;
       attributes = AttributesFromRolls(race, rules, rollEntryDialog.rollEntries,
                                        rollEntryDialog.alignmentRoll, settings.manualAlignment,
                                        alignmentIndex);
       break;
     case CreationMethod::EnteredAttributes:
-      if (attributeEntryDialog.DoModal() != tk::IDOK) return;
+      if (attributeEntryDialog.DoModal() != tk::kIdOk) return;
       attributes = AttributesFromEntries(attributeEntryDialog.enteredAttributes,
                                          attributeEntryDialog.enteredAlignment);
       break;

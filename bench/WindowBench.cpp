@@ -120,7 +120,7 @@ void GenerateClickInRealWindow(benchmark::State& bench) {
     shown.Stop();
     Settle(std::chrono::milliseconds(300));
     ClickGenerate(bench, backend, dialog);
-    dialog.EndDialog(tk::IDCANCEL);
+    dialog.EndDialog(tk::kIdCancel);
   });
   shown.Start(20);
   dialog.DoModal();

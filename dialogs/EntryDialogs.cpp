@@ -54,7 +54,7 @@ void RollEntryDialog::OnOK() {
     }
   }
   UpdateData(false);
-  EndDialog(tk::IDOK);
+  EndDialog(tk::kIdOk);
 }
 
 AttributeEntryDialog::AttributeEntryDialog() : Dialog(resources::AttributeEntryDialogTemplate()) {}

@@ -113,7 +113,7 @@ const DialogTemplate& ClassEditorDialogTemplate() {
 
     c.push_back(Control(e::LoadButton, ControlKind::PushButton, "Načítaj", 240, 271, 55, 14));
     c.push_back(Control(e::SaveButton, ControlKind::DefPushButton, "Ulož", 305, 271, 55, 14));
-    c.push_back(Control(tk::IDCANCEL, ControlKind::PushButton, "Zruš", 370, 271, 55, 14));
+    c.push_back(Control(tk::kIdCancel, ControlKind::PushButton, "Zruš", 370, 271, 55, 14));
     return d;
   }();
   return dialog;
@@ -136,7 +136,7 @@ const DialogTemplate& MagicEnergyDialogTemplate() {
                      MagicValueEditId, "Magenergia");
     }
     c.push_back(Control(g::ConfirmButton, ControlKind::DefPushButton, "Potvrdiť", 182, 10, 50, 14));
-    c.push_back(Control(tk::IDCANCEL, ControlKind::PushButton, "Zrušiť", 182, 28, 50, 14));
+    c.push_back(Control(tk::kIdCancel, ControlKind::PushButton, "Zrušiť", 182, 28, 50, 14));
     return d;
   }();
   return dialog;

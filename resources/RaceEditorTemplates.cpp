@@ -58,7 +58,7 @@ const DialogTemplate& RaceEditorDialogTemplate() {
     auto& c = d.controls;
     c.push_back(Control(r::LoadButton, ControlKind::PushButton, "Načítaj", 240, 10, 35, 14));
     c.push_back(Control(r::SaveButton, ControlKind::DefPushButton, "Ulož", 280, 10, 35, 14));
-    c.push_back(Control(tk::IDCANCEL, ControlKind::PushButton, "Zruš", 320, 10, 35, 14));
+    c.push_back(Control(tk::kIdCancel, ControlKind::PushButton, "Zruš", 320, 10, 35, 14));
 
     c.push_back(Group("Všeobecne", 5, 5, 230, 110));
     c.push_back(LineLabel("Názov", 10, 20, 69));

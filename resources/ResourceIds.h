@@ -1,7 +1,7 @@
 #pragma once
 // Named ids of the dialog templates, their controls, the menu commands and the icon.
 
-#include "toolkit/Services.h"  // tk::IDOK, tk::IDCANCEL
+#include "toolkit/Services.h"  // tk::kIdOk, tk::kIdCancel
 
 namespace quelmar::ids {
 
@@ -16,7 +16,7 @@ inline constexpr int kRaceEditorDialog = 152;
 inline constexpr int kClassEditorDialog = 156;
 inline constexpr int kMagicEnergyDialog = 162;
 
-// The OK and Cancel buttons of every dialog are tk::IDOK and tk::IDCANCEL.
+// The OK and Cancel buttons of every dialog are tk::kIdOk and tk::kIdCancel.
 
 // Main window (dialog 102).
 namespace main {

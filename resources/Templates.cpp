@@ -152,7 +152,7 @@ const DialogTemplate& AboutDialogTemplate() {
                   "Quelmar\nProgram na generovanie denníkov pre DrD.\nDatum: 27.12.2004\n\n") +
                   kContactLine,
               15, 15, 90, 57, TextAlign::Left),
-        Control(tk::IDOK, ControlKind::DefPushButton, "OK", 115, 8, 40, 72),
+        Control(tk::kIdOk, ControlKind::DefPushButton, "OK", 115, 8, 40, 72),
     };
     return d;
   }();
@@ -187,8 +187,8 @@ const DialogTemplate& RollEntryDialogTemplate() {
     d.controls.push_back(Group("Presvedčenie", 5, 115, 55, 30));
     d.controls.push_back(List(ids::roll::AlignmentRollList, 12, 126, 40, 100, Numbers(1, 10)));
     d.controls.push_back(
-        Control(tk::IDCANCEL, ControlKind::PushButton, "Zrusiť", 130, 130, 50, 14));
-    d.controls.push_back(Control(tk::IDOK, ControlKind::DefPushButton, "OK", 190, 130, 50, 14));
+        Control(tk::kIdCancel, ControlKind::PushButton, "Zrusiť", 130, 130, 50, 14));
+    d.controls.push_back(Control(tk::kIdOk, ControlKind::DefPushButton, "OK", 190, 130, 50, 14));
     return d;
   }();
   return dialog;
@@ -209,8 +209,8 @@ const DialogTemplate& AttributeEntryDialogTemplate() {
     }
     d.controls.push_back(Group("Presvedčenie", 5, 95, 85, 30));
     d.controls.push_back(List(ids::attr::AlignmentList, 15, 106, 65, 70, kAlignments));
-    d.controls.push_back(Control(tk::IDOK, ControlKind::DefPushButton, "OK", 100, 110, 50, 14));
-    d.controls.push_back(Control(tk::IDCANCEL, ControlKind::PushButton, "Zrusiť", 102, 8, 50, 14));
+    d.controls.push_back(Control(tk::kIdOk, ControlKind::DefPushButton, "OK", 100, 110, 50, 14));
+    d.controls.push_back(Control(tk::kIdCancel, ControlKind::PushButton, "Zrusiť", 102, 8, 50, 14));
     return d;
   }();
   return dialog;
@@ -227,7 +227,7 @@ const DialogTemplate& SpecializationDialogTemplate() {
     d.controls = {
         Group("Vyber si špecializáciu", 5, 3, 107, 32),
         List(ids::specialization::ChoiceList, 12, 15, 93, 50),
-        Control(tk::IDOK, ControlKind::DefPushButton, "OK", 33, 42, 50, 14),
+        Control(tk::kIdOk, ControlKind::DefPushButton, "OK", 33, 42, 50, 14),
     };
     return d;
   }();

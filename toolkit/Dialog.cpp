@@ -78,11 +78,11 @@ bool Dialog::OnInitDialog() {
 
 void Dialog::OnOK() {
   if (!UpdateData(true)) return;
-  EndDialog(IDOK);
+  EndDialog(kIdOk);
 }
 
 void Dialog::OnCancel() {
-  EndDialog(IDCANCEL);
+  EndDialog(kIdCancel);
 }
 
 void Dialog::Bind(int id, Event event, std::function<void()> handler) {
@@ -270,8 +270,8 @@ void Dialog::UserClick(int id) {
 
 void Dialog::Command(int id) {
   if (Route(id, Event::Click)) return;
-  if (id == IDOK) OnOK();
-  if (id == IDCANCEL) OnCancel();
+  if (id == kIdOk) OnOK();
+  if (id == kIdCancel) OnCancel();
 }
 
 void Dialog::UserSelect(int id, int index) {
@@ -325,12 +325,12 @@ void Dialog::UserPressEnter() {
       return;
     }
   }
-  Command(IDOK);
+  Command(kIdOk);
 }
 
 void Dialog::UserPressEscape() {
   if (!open_) return;
-  if (!Route(IDCANCEL, Event::Click)) OnCancel();
+  if (!Route(kIdCancel, Event::Click)) OnCancel();
 }
 
 void Dialog::UserClose() {

@@ -54,8 +54,8 @@ class Dialog {
 
   virtual bool OnInitDialog();  // the base moves the members into the controls
   virtual void DoDataExchange(DataExchange&) {}
-  virtual void OnOK();      // the base takes the controls over and ends with IDOK
-  virtual void OnCancel();  // the base ends with IDCANCEL
+  virtual void OnOK();      // the base takes the controls over and ends with kIdOk
+  virtual void OnCancel();  // the base ends with kIdCancel
 
   // --- Routing -----------------------------------------------------------------------------
   void Bind(int id, Event event, std::function<void()> handler);

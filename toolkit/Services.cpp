@@ -72,7 +72,7 @@ std::optional<std::string> FileDialog(const FileDialogRequest& request) {
     if (!request.open && request.overwritePrompt && std::filesystem::exists(chosen, unknown) &&
         !std::filesystem::is_directory(chosen, unknown) &&
         MessageBox(ReplaceQuestion(name), title, MessageIcon::Warning, MessageButtons::YesNo) !=
-            IDYES) {
+            kIdYes) {
       continue;
     }
     return path;

@@ -8,7 +8,7 @@
 namespace tk {
 
 // What a modal run ends with, and the ids of the OK and Cancel buttons that end it so.
-enum DialogResult : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+enum DialogResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
 enum class MessageIcon { None, Error, Warning, Question };
 enum class MessageButtons { Ok, YesNo };

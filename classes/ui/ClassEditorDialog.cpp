@@ -92,7 +92,7 @@ void ClassEditorDialog::OnSaveClass() {
   }
   if (SaveChosenFile(kClassFiles, fields.name,
                      [&] { return ClassEditorFileBytes(fields, magic); })) {
-    EndDialog(tk::IDOK);
+    EndDialog(tk::kIdOk);
   }
 }
 
@@ -152,7 +152,7 @@ bool ClassEditorDialog::EditMagicEnergyRow(MagicRow& row, int lowerPosition, int
     std::copy_n(sourceRow->begin(), 5, dialog.values.begin());
     dialog.lockFirstFive = true;
   }
-  if (dialog.DoModal() != tk::IDOK) return false;
+  if (dialog.DoModal() != tk::kIdOk) return false;
   row = dialog.values;
   return true;
 }

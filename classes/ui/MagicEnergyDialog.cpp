@@ -35,7 +35,7 @@ void MagicEnergyDialog::OnConfirmMagicEnergy() {
     tk::MessageBox(kFallingRowMessage, std::string(kProgramTitle), tk::MessageIcon::Warning);
     return;
   }
-  EndDialog(tk::IDOK);
+  EndDialog(tk::kIdOk);
 }
 
 }  // namespace quelmar

@@ -73,7 +73,7 @@ void RaceEditorDialog::OnSaveRace() {
     return;
   }
   if (SaveChosenFile(kRaceFiles, fields.name, [this] { return RaceEditorFileBytes(fields); })) {
-    EndDialog(tk::IDOK);
+    EndDialog(tk::kIdOk);
   }
 }
 

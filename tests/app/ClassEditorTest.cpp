@@ -64,7 +64,7 @@ TEST_F(ClassEditorTest, EveryExtractedBuiltinClassSavedByTheEditorKeepsItsBytes)
                     Describe(kFallingRowMessage, "Quelmar v 1.4", tk::MessageIcon::Warning,
                              tk::MessageButtons::Ok));
           EXPECT_TRUE(editor.IsOpen());
-          editor.Click(tk::IDCANCEL);
+          editor.Click(tk::kIdCancel);
           return;
         }
         backend.AnswerFileDialog(edited.string());

@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, EnterInTheNameFieldAndTheButtonGenerateAndOpenTheLevelCon
 }
 
 TEST_F(MainWindowTest, EmptyNameIsRefusedWithANoticeAndNothingChanges) {
-  backend.AnswerMessageBox(tk::IDOK);
+  backend.AnswerMessageBox(tk::kIdOk);
   Run(11u, [&](Driver& d) {
     const Hero before = state.hero;
     Generate(d, "");
@@ -73,8 +73,8 @@ TEST_F(MainWindowTest, EmptyNameIsRefusedWithANoticeAndNothingChanges) {
 }
 
 TEST_F(MainWindowTest, ReplacingAHeroAboveLevelOneAsksFirstAndNoKeepsIt) {
-  backend.AnswerMessageBox(tk::IDNO);
-  backend.AnswerMessageBox(tk::IDYES);
+  backend.AnswerMessageBox(tk::kIdNo);
+  backend.AnswerMessageBox(tk::kIdYes);
   Run(11u, [&](Driver& d) {
     Generate(d, "Boris");
     Generate(d, "Cyril");  // at level 1 nothing is asked
@@ -116,12 +116,12 @@ TEST_F(MainWindowTest, CancelledEntryDialogLeavesHeroSheetAndButtonsAsTheyWere) 
         Case{m::CreationEnteredAttributesRadio, ids::kAttributeEntryDialog, true},
         Case{m::CreationEnteredAttributesRadio, ids::kAttributeEntryDialog, false}}) {
     SCOPED_TRACE(testing::Message() << "dialog " << c.entryDialog << " escape " << c.escape);
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     backend.OnDialog(c.entryDialog, [&](Driver& entry) {
       if (c.escape) {
         entry.PressEscape();
       } else {
-        entry.Click(tk::IDCANCEL);
+        entry.Click(tk::kIdCancel);
       }
     });
     Run(11u, [&](Driver& d) {
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, RegenerationSetsTheLevelControlsByTheLevelUpMethod) {
        {Case{m::LevelUpNormalRadio, false, false}, Case{m::LevelUpEnteredRollRadio, true, false},
         Case{m::LevelUpCustomRadio, false, true}}) {
     SCOPED_TRACE(c.radio);
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     Run(11u, [&](Driver& d) {
       Generate(d);
       d.Click(m::RaiseLevelButton);

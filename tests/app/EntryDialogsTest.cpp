@@ -59,12 +59,12 @@ TEST_F(MainWindowTest, RollEntryShowsTheRollListsEachAttributeAsksFor) {
 }
 
 TEST_F(MainWindowTest, RollEntryRefusesTheFirstMissingRollThenCountsTheRolls) {
-  backend.AnswerMessageBox(tk::IDOK);
-  backend.AnswerMessageBox(tk::IDOK);
-  backend.AnswerMessageBox(tk::IDOK);
+  backend.AnswerMessageBox(tk::kIdOk);
+  backend.AnswerMessageBox(tk::kIdOk);
+  backend.AnswerMessageBox(tk::kIdOk);
   backend.OnDialog(ids::kRollEntryDialog, [&](Driver& e) {
     e.SelectText(RollList(Charisma, 1), "1");
-    e.Click(tk::IDOK);  // Sila is missing too and comes first
+    e.Click(tk::kIdOk);  // Sila is missing too and comes first
     ASSERT_TRUE(e.IsOpen());
     ASSERT_EQ(backend.messages().size(), 1u);
     EXPECT_EQ(Describe(backend.messages().back()), MissingRoll("1. hod sila"));
@@ -73,13 +73,13 @@ TEST_F(MainWindowTest, RollEntryRefusesTheFirstMissingRollThenCountsTheRolls) {
     e.SelectText(RollList(Dexterity, 1), "3");
     e.SelectText(RollList(Constitution, 1), "6");
     e.SelectText(RollList(Intelligence, 1), "5");
-    e.Click(tk::IDOK);
+    e.Click(tk::kIdOk);
     ASSERT_TRUE(e.IsOpen());
     ASSERT_EQ(backend.messages().size(), 2u);
     EXPECT_EQ(Describe(backend.messages().back()), MissingRoll("3. hod charizma"));
 
     e.SelectText(RollList(Charisma, 3), "1");
-    e.Click(tk::IDOK);
+    e.Click(tk::kIdOk);
     ASSERT_TRUE(e.IsOpen());
     ASSERT_EQ(backend.messages().size(), 3u);
     EXPECT_EQ(Describe(backend.messages().back()), MissingRoll("2. hod charizma"));
@@ -115,7 +115,7 @@ TEST_F(MainWindowTest, RollEntryStartsAfreshAndItsD10DecidesOnlyWithoutManualAli
   backend.OnDialog(ids::kRollEntryDialog, [&](Driver& e) {
     enterAllRolls(e);
     e.Select(ids::roll::AlignmentRollList, 9);  // greyed: nothing happens
-    e.Click(tk::IDOK);
+    e.Click(tk::kIdOk);
   });
   backend.OnDialog(ids::kRollEntryDialog, [&](Driver& e) {
     // The rolls taken the first time are gone.
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, RollEntryStartsAfreshAndItsD10DecidesOnlyWithoutManualAli
     EXPECT_TRUE(e.Enabled(ids::roll::AlignmentRollList));
     enterAllRolls(e);
     e.SelectText(ids::roll::AlignmentRollList, "10");
-    e.Click(tk::IDOK);
+    e.Click(tk::kIdOk);
   });
   std::vector<std::string> alignments;
   Run(3u, [&](Driver& d) {
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, AttributeEntryValuesAreTakenUnchangedAndShownAgainNextTim
     }
     EXPECT_EQ(e.SelectedText(ids::attr::AlignmentList), "ZkD");
     e.SelectText(ids::attr::AlignmentList, "ZmZ");
-    e.Click(tk::IDOK);
+    e.Click(tk::kIdOk);
   });
   backend.OnDialog(ids::kAttributeEntryDialog, [&](Driver& e) {
     for (int a = 0; a < kAttributeCount; ++a) {
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, GenderAdjustmentFollowsTheBoxForAWoman) {
     SCOPED_TRACE(testing::Message() << c.gender << " ticked " << c.ticked);
     backend.OnDialog(ids::kAttributeEntryDialog, [](Driver& e) {
       for (int list : ids::attr::Lists) e.SelectText(list, "10");
-      e.Click(tk::IDOK);
+      e.Click(tk::kIdOk);
     });
     Run(5u, [&](Driver& d) {
       Choose(d, "Človek", "Zlodej", "žena");

@@ -158,7 +158,7 @@ TEST_F(FilesTest, RefusedFilesAreToldAndLeaveTheLoadedCustomEntryAsItWas) {
       const ClassRules klass = state.classes.custom();
       const std::size_t told = backend.messages().size();
 
-      backend.AnswerMessageBox(tk::IDOK);
+      backend.AnswerMessageBox(tk::kIdOk);
       Load(d, k, bad, c.told == Told::Missing);
 
       switch (c.told) {
@@ -287,9 +287,9 @@ TEST_F(FilesTest, FailedExtractionIsToldAndLeavesTheFolderAsItWas) {
     const bool targetIsFile = fs::is_regular_file(target);
     const std::string targetBefore = targetIsFile ? ReadAll(target) : "";
     Run(5u, [&](Driver& d) {
-      if (c.replaceAsked) backend.AnswerMessageBox(tk::IDYES);
+      if (c.replaceAsked) backend.AnswerMessageBox(tk::kIdYes);
       const std::size_t told = backend.messages().size() + (c.replaceAsked ? 1 : 0);
-      backend.AnswerMessageBox(tk::IDOK);
+      backend.AnswerMessageBox(tk::kIdOk);
       if (c.limitFileSize) {
         FileSizeLimit limit;
         Extract(d, c.kind, target);

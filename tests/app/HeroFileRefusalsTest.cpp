@@ -69,7 +69,7 @@ TEST_F(HeroFileRefusalsTest, DamagedFilesAreToldAndLeaveTheOpenedHeroAndTheWindo
     ASSERT_EQ(IntAt(good, at.klass), kCustomClassSlot);
     ASSERT_EQ(IntAt(good, at.level), 7);
     // Another hero, then the saved one opened again.
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     Generate(d, "Cyril");
     Open(d, Scratch() / "dobry.hero");
     ASSERT_EQ(state.hero.name, "Boris");
@@ -118,9 +118,9 @@ TEST_F(HeroFileRefusalsTest, DamagedFilesAreToldAndLeaveTheOpenedHeroAndTheWindo
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
       WriteFile(bad, c.bytes);
-      backend.AnswerMessageBox(tk::IDYES);
+      backend.AnswerMessageBox(tk::kIdYes);
       backend.AnswerFileDialog(bad.string());
-      backend.AnswerMessageBox(tk::IDOK);
+      backend.AnswerMessageBox(tk::kIdOk);
       d.Menu(ids::cmd::OpenHero);
       const tk::MessageBoxRequest& box = backend.messages().back();
       if (c.told.empty()) {
@@ -164,9 +164,9 @@ TEST_F(HeroFileRefusalsTest, FailedWritesAreToldAndLeaveTheFolderAsItWas) {
       Generate(d);
       // Over an existing file, the question to replace it comes first.
       const bool existing = fs::exists(target);
-      if (existing) backend.AnswerMessageBox(tk::IDYES);
+      if (existing) backend.AnswerMessageBox(tk::kIdYes);
       const std::size_t told = backend.messages().size() + (existing ? 1 : 0);
-      backend.AnswerMessageBox(tk::IDOK);
+      backend.AnswerMessageBox(tk::kIdOk);
       {
         std::optional<FileSizeLimit> limit;
         if (c.limitFileSize) limit.emplace();
@@ -190,13 +190,13 @@ TEST_F(HeroFileRefusalsTest, ANameWithoutAWindows1250FormIsRefusedWithItsCharact
   WriteFile(text, "pôvodný text");
   Run(5u, [&](Driver& d) {
     Generate(d, "Øystein 日");
-    backend.AnswerMessageBox(tk::IDYES);
-    backend.AnswerMessageBox(tk::IDOK);
+    backend.AnswerMessageBox(tk::kIdYes);
+    backend.AnswerMessageBox(tk::kIdOk);
     Save(d, hero);
-    backend.AnswerMessageBox(tk::IDYES);
-    backend.AnswerMessageBox(tk::IDOK);
+    backend.AnswerMessageBox(tk::kIdYes);
+    backend.AnswerMessageBox(tk::kIdOk);
     Export(d, text);
-    backend.AnswerMessageBox(tk::IDOK);
+    backend.AnswerMessageBox(tk::kIdOk);
     Save(d, Scratch() / "novy.hero");
   });
   // Each existing file was asked about first.

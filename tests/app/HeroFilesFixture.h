@@ -56,7 +56,7 @@ class HeroFilesTest : public MainWindowTest {
 
   // Opens through "Otvoriť...", answering the question with Yes when a hero exists.
   void Open(Driver& d, const fs::path& path) {
-    if (state.hero.level > 0) backend.AnswerMessageBox(tk::IDYES);
+    if (state.hero.level > 0) backend.AnswerMessageBox(tk::kIdYes);
     backend.AnswerFileDialog(path.string());
     d.Menu(ids::cmd::OpenHero);
   }

@@ -46,7 +46,7 @@ TEST_F(HeroFilesTest, EveryBuiltinHeroOpensAsSavedAtLevelsOneSixAndThirtySix) {
         }
 
         // Another hero in between, of another race and class.
-        backend.AnswerMessageBox(tk::IDYES);
+        backend.AnswerMessageBox(tk::kIdYes);
         Choose(d, std::string(kBuiltinRaceNames[(race + 3) % kBuiltinRaceCount]),
                std::string(kBuiltinClassNames[(klass + 2) % kBuiltinClassCount]));
         Generate(d, "Cyril");
@@ -75,7 +75,7 @@ TEST_F(HeroFilesTest, EveryBuiltinHeroOpensAsSavedAtLevelsOneSixAndThirtySix) {
 TEST_F(HeroFilesTest, AZlodejOfLevelTenKeepsHisPerception) {
   backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
     s.SelectText(ids::specialization::ChoiceList, "Sicco");
-    s.Click(tk::IDOK);
+    s.Click(tk::kIdOk);
   });
   Run(21u, [&](Driver& d) {
     Choose(d, "Kuduk", "Zlodej");
@@ -85,7 +85,7 @@ TEST_F(HeroFilesTest, AZlodejOfLevelTenKeepsHisPerception) {
     const std::string sheet = Sheet(d);
     Save(d, Scratch() / "zlodej.hero");
 
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     Choose(d, "Človek", "Zlodej");
     Generate(d, "Cyril");
     ASSERT_NE(state.hero.perceptionObjects, before.perceptionObjects);
@@ -109,7 +109,7 @@ TEST_F(HeroFilesTest, ACustomHeroSavesWithoutItsFilesAndOpensWithItsOwnRaceAndCl
   WriteFile(otherRace, RaceBytes(BuiltinRaces()[Hobbit], "Škriatok", "iné poznámky"));
   backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
     s.SelectText(ids::specialization::ChoiceList, "Mystik");
-    s.Click(tk::IDOK);
+    s.Click(tk::kIdOk);
   });
   Run(8u, [&](Driver& d) {
     LoadRace(d, raceFile);
@@ -136,7 +136,7 @@ TEST_F(HeroFilesTest, ACustomHeroSavesWithoutItsFilesAndOpensWithItsOwnRaceAndCl
     ASSERT_EQ(d.Items(m::ClassList).back(), "Mních II ...");
     Save(d, Scratch() / "stvrty.hero");
     EXPECT_EQ(ReadAll(Scratch() / "stvrty.hero"), ReadAll(Scratch() / "prvy.hero"));
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     Generate(d, "Cyril");
 
     Open(d, Scratch() / "prvy.hero");
@@ -156,7 +156,7 @@ TEST_F(HeroFilesTest, ACustomHeroSavesWithoutItsFilesAndOpensWithItsOwnRaceAndCl
     // A hero that came from a file saves again, to the same bytes, and opens again the same.
     Save(d, Scratch() / "treti.hero");
     EXPECT_EQ(ReadAll(Scratch() / "treti.hero"), ReadAll(Scratch() / "prvy.hero"));
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     d.Select(m::RaceList, Elf);
     Generate(d, "Cyril");
     Open(d, Scratch() / "treti.hero");
@@ -212,22 +212,22 @@ TEST_F(HeroFilesTest, NoToTheQuestionACancelOrAMissingFileChangeNothing) {
     Choose(d, "Barbar", "Hraničiar");
     Generate(d);
     before = LookAt(d);
-    backend.AnswerMessageBox(tk::IDNO);
+    backend.AnswerMessageBox(tk::kIdNo);
     d.Menu(ids::cmd::OpenHero);
     ASSERT_EQ(backend.messages().size(), 1u);
     EXPECT_EQ(Describe(backend.messages().back()), question);
     EXPECT_EQ(backend.fileDialogs().size(), 1u);
     EXPECT_EQ(LookAt(d), before);
 
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     backend.CancelFileDialog();
     d.Menu(ids::cmd::OpenHero);
     EXPECT_EQ(LookAt(d), before);
 
     // A missing file is told by the open dialog, which asks again; a cancel then.
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     backend.AnswerFileDialog((Scratch() / "nie je.hero").string());
-    backend.AnswerMessageBox(tk::IDOK);
+    backend.AnswerMessageBox(tk::kIdOk);
     backend.CancelFileDialog();
     d.Menu(ids::cmd::OpenHero);
     EXPECT_EQ(backend.messages().size(), 4u);

@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, SpecializationIsAskedAtEveryArrivalAtSixAndTheLastAnswerC
     EXPECT_EQ(s.Items(ids::specialization::ChoiceList), offered);
     EXPECT_EQ(s.SelectedText(ids::specialization::ChoiceList), "Druid");
     s.SelectText(ids::specialization::ChoiceList, "Chodec");
-    s.Click(tk::IDOK);
+    s.Click(tk::kIdOk);
   });
   backend.OnDialog(ids::kSpecializationDialog, [&](Driver& s) {
     EXPECT_EQ(s.Items(ids::specialization::ChoiceList), offered);
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, EnteredRollAndCustomGainAreAddedAsChosen) {
     backend.OnDialog(ids::kAttributeEntryDialog, [](Driver& e) {
       for (int list : ids::attr::Lists) e.SelectText(list, "12");
       e.SelectText(ids::attr::Lists[Constitution], "5");
-      e.Click(tk::IDOK);
+      e.Click(tk::kIdOk);
     });
     Run(13u, [&](Driver& d) {
       Choose(d, "Človek", "Válečník");

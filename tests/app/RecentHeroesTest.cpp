@@ -109,7 +109,7 @@ TEST_F(RecentHeroesWindowTest, HeroesSavedAndOpenedAreOfferedInTheNextRun) {
       hero = state.hero;
       EXPECT_EQ(d.Text(m::NameEdit), "Anna");
       // A hero above level 0 is replaced only after the question, as "Otvoriť..." asks it.
-      backend.AnswerMessageBox(tk::IDNO);
+      backend.AnswerMessageBox(tk::kIdNo);
       d.Menu(ids::cmd::RecentHeroFirst + 1);
       EXPECT_EQ(Entries(d).front(), "1 Anna.hero (" + Scratch().string() + ")");
     });
@@ -145,15 +145,15 @@ TEST_F(RecentHeroesWindowTest, DroppedFilesOpenAsTheCommandLineOpensThem) {
     Generate(d, "Boris");
     GoToLevel(d, 3);
     Save(d, boris);
-    backend.AnswerMessageBox(tk::IDYES);
+    backend.AnswerMessageBox(tk::kIdYes);
     Generate(d, "Anna");
     const Hero anna = state.hero;
-    backend.AnswerMessageBox(tk::IDNO);  // keeps Anna
+    backend.AnswerMessageBox(tk::kIdNo);  // keeps Anna
     d.DropFiles({boris.string()});
     EXPECT_EQ(state.hero, anna);
 
     backend.AnswerMessageBox();           // only the first of two
-    backend.AnswerMessageBox(tk::IDYES);  // replaces Anna
+    backend.AnswerMessageBox(tk::kIdYes);  // replaces Anna
     d.DropFiles({boris.string(), ork.string()});
     EXPECT_EQ(backend.messages()[backend.messages().size() - 2].text,
               "Otvára sa iba prvý z pustených súborov, \"" + boris.string() +

@@ -73,8 +73,8 @@ class SoakBackend : public tk::headless::HeadlessBackend {
 
   int ShowMessageBox(const tk::MessageBoxRequest& request) override {
     messages.push_back(request);
-    if (request.buttons == tk::MessageButtons::YesNo) return Chance(0.5) ? tk::IDYES : tk::IDNO;
-    return tk::IDOK;
+    if (request.buttons == tk::MessageButtons::YesNo) return Chance(0.5) ? tk::kIdYes : tk::kIdNo;
+    return tk::kIdOk;
   }
 
   std::optional<std::string> ShowFileDialog(const tk::FileDialogRequest& request) override {
@@ -117,7 +117,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
 
   // OK mostly, else Escape; whatever stays open after that goes with Escape.
   void Finish(tk::headless::Driver& d) {
-    if (Chance(0.85)) d.Click(tk::IDOK);
+    if (Chance(0.85)) d.Click(tk::kIdOk);
     if (d.IsOpen()) d.PressEscape();
   }
 
@@ -186,7 +186,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
         case tk::ControlKind::DefPushButton:
         case tk::ControlKind::RadioButton:
         case tk::ControlKind::CheckBox:
-          if (id != tk::IDOK && id != tk::IDCANCEL) d.Click(id);
+          if (id != tk::kIdOk && id != tk::kIdCancel) d.Click(id);
           break;
         case tk::ControlKind::DropDownList:
           SelectAny(d, id);
@@ -204,7 +204,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
 
   // OK where there is one, or Escape.
   void Close(tk::headless::Driver& d) {
-    if (d.IsOpen() && d.dialog().IndexOf(tk::IDOK) >= 0 && Chance(0.5)) d.Click(tk::IDOK);
+    if (d.IsOpen() && d.dialog().IndexOf(tk::kIdOk) >= 0 && Chance(0.5)) d.Click(tk::kIdOk);
     if (d.IsOpen()) d.PressEscape();
   }
 

@@ -123,7 +123,7 @@ TEST_F(StartFileTest, UnusableFilesAreToldAndTheProgramStartsAsWithoutThem) {
       message.replace(at, 1, (fs::current_path() / c.argument).string());
     }
     beforeStart = [&](MainDialog& main) { main.startFile = c.argument; };
-    backend.AnswerMessageBox(tk::IDOK);
+    backend.AnswerMessageBox(tk::kIdOk);
     const std::size_t told = backend.messages().size();
     Run(kSeed, [&](Driver& d) {
       ASSERT_EQ(backend.messages().size(), told + 1);

@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, StartsInTheStateBeforeTheFirstHero) {
     d.PressEscape();
     EXPECT_FALSE(d.IsOpen());
   });
-  EXPECT_EQ(result, tk::IDCANCEL);
+  EXPECT_EQ(result, tk::kIdCancel);
 }
 
 // The draws at start-up, over enough seeds to see both genders and several races and classes.
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, ExitEndsTheProgramAtOnceAlsoWithAnUnsavedHero) {
 TEST_F(MainWindowTest, AboutBoxOpensFromTheMenuAndClosesWithOk) {
   backend.OnDialog(ids::kAboutDialog, [](Driver& about) {
     EXPECT_EQ(about.dialog().Caption(), "O Programe");
-    about.Click(tk::IDOK);
+    about.Click(tk::kIdOk);
     EXPECT_FALSE(about.IsOpen());
   });
   Run(7u, [&](Driver& d) {

@@ -131,7 +131,7 @@ TEST_F(FileFlowsTest, SavingWritesTheBytesOrTellsWhyNot) {
   EXPECT_EQ(backend.fileDialogs().back().request.proposedName, "Mních");
 
   backend.AnswerFileDialog(target.string());
-  backend.AnswerMessageBox(tk::IDYES);  // replace the file just written
+  backend.AnswerMessageBox(tk::kIdYes);  // replace the file just written
   backend.AnswerMessageBox();
   EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [] { return UnencodableText{"日本"}; }));
   ASSERT_EQ(backend.messages().size(), 2u);

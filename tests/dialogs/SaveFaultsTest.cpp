@@ -86,9 +86,9 @@ TEST(SaveFaultsTest, EveryStepThatFailsIsToldTruthfullyAndLeavesNoTemporary) {
           ends = Ends::Saved;
         }
         backend.AnswerFileDialog(target.string());
-        if (existing) backend.AnswerMessageBox(tk::IDYES);  // asked whether to replace it
+        if (existing) backend.AnswerMessageBox(tk::kIdYes);  // asked whether to replace it
         const std::size_t told = backend.messages().size() + (existing ? 1 : 0);
-        if (ends != Ends::Saved) backend.AnswerMessageBox(tk::IDOK);
+        if (ends != Ends::Saved) backend.AnswerMessageBox(tk::kIdOk);
 
         const bool saved = SaveChosenFile(
             kRaceFiles, "Elf", [&] { return fresh; },

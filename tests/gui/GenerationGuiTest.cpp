@@ -64,7 +64,7 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
           [&] {
             return dialog.specializationDialog.ListSelection(ids::specialization::ChoiceList) == 1;
           })
-      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::IDOK)); })
+      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::kIdOk)); })
       .WaitFor("level 6",
                [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
       .WaitUntilShown(dialog)
@@ -103,7 +103,7 @@ TEST_F(GenerationGui, EntryDialogsOpenFromTheirRadiosAndCancelChangesNothing) {
         .Do([&, c] {
           backend.SaveScreenshot(*c.entry, gui::ArtifactPath(c.screenshot));
           gui::ExpectLaidOutAsTemplate(backend, *c.entry);
-          gui::ClickWindow(backend.ControlWindow(*c.entry, tk::IDCANCEL));
+          gui::ClickWindow(backend.ControlWindow(*c.entry, tk::kIdCancel));
         })
         .WaitFor("the entry dialog to close", [&, c] { return !c.entry->IsOpen(); })
         .Do([&] { EXPECT_EQ(state.hero.level, 0); });

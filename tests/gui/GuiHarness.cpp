@@ -142,7 +142,7 @@ void Script::Tick() {
     } else if (wxWindow* file = backend_.FileDialogWindow()) {
       Dismiss(file);
     } else if (tk::Dialog* top = backend_.TopDialog()) {
-      top->EndDialog(tk::IDCANCEL);
+      top->EndDialog(tk::kIdCancel);
     }
     return;
   }

@@ -76,7 +76,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
     }
   }
   script.WaitUntilShown(dialog.specializationDialog)
-      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::IDOK)); })
+      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::kIdOk)); })
       .WaitFor("level 6",
                [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
       .Do([&] {

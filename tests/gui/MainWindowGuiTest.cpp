@@ -62,7 +62,7 @@ TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
         EXPECT_EQ(FromWx(backend.WindowOf(dialog.aboutDialog)->GetTitle()), "O Programe");
         backend.SaveScreenshot(dialog.aboutDialog, gui::ArtifactPath("about-box.png"));
         gui::ExpectLaidOutAsTemplate(backend, dialog.aboutDialog);
-        gui::ClickWindow(backend.ControlWindow(dialog.aboutDialog, tk::IDOK));
+        gui::ClickWindow(backend.ControlWindow(dialog.aboutDialog, tk::kIdOk));
       })
       .WaitFor("the About box to close", [&] { return !dialog.aboutDialog.IsOpen(); })
       .Do([&] { EXPECT_TRUE(dialog.IsOpen()); })

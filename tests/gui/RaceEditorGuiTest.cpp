@@ -86,7 +86,7 @@ TEST_F(RaceEditorGui, OpensFromTheMenuLaidOutAsItsTemplate) {
           EXPECT_LE(label->GetTextExtent(wxString::FromUTF8(c.text)).x, label->GetSize().x)
               << c.text;
         }
-        gui::ClickWindow(EditorWidget(tk::IDCANCEL));
+        gui::ClickWindow(EditorWidget(tk::kIdCancel));
       })
       .WaitFor("the editor to close", [&] { return !editor().IsOpen(); })
       .Do([&] { dialog.UserPressEscape(); });

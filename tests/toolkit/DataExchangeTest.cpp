@@ -30,7 +30,7 @@ const DialogTemplate& ExchangeTemplate() {
         Control(kCount, ControlKind::Edit),
         Control(kChoice, ControlKind::DropDownList, {"prvý", "druhý", "tretí"}),
         Control(kAge, ControlKind::Edit),
-        Control(IDOK, ControlKind::DefPushButton),
+        Control(kIdOk, ControlKind::DefPushButton),
     };
     return t;
   }();

@@ -50,8 +50,8 @@ const DialogTemplate& RoutingTemplate() {
         Radio(kRadioB2, false),
         Control(kButton, ControlKind::PushButton),
         Control(kDefault, ControlKind::DefPushButton),
-        Control(IDOK, ControlKind::PushButton),
-        Control(IDCANCEL, ControlKind::PushButton),
+        Control(kIdOk, ControlKind::PushButton),
+        Control(kIdCancel, ControlKind::PushButton),
         Control(kStartsDisabled, ControlKind::PushButton),
     };
     t.controls.back().disabled = true;
@@ -164,7 +164,7 @@ TEST_F(DialogTest, EscapeAndCloseBoxCancelWithoutTakingOver) {
       d.Type(kNumber, "7");
       closeBox ? d.Close() : d.PressEscape();
     });
-    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(result, kIdCancel);
     EXPECT_EQ(dialog.number, 0);
     EXPECT_EQ(dialog.log, (Log{"cancel"}));
   }
@@ -174,15 +174,15 @@ TEST_F(DialogTest, OkEndsOnlyWhenTheExchangeSucceeds) {
   ui.AnswerMessageBox();
   const int result = Run([this](Driver& d) {
     d.Type(kNumber, "12");
-    d.Click(IDOK);
+    d.Click(kIdOk);
     EXPECT_TRUE(d.IsOpen());
     EXPECT_EQ(d.dialog().FocusId(), kNumber);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, PromptIntegerRange(0, 9));
     d.Type(kNumber, "7");
-    d.Click(IDOK);
+    d.Click(kIdOk);
   });
-  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(result, kIdOk);
   EXPECT_EQ(dialog.number, 7);
   EXPECT_TRUE(dialog.log.empty());
 }

@@ -41,9 +41,9 @@ TEST_F(FileDialogTest, ReplacingAnExistingFileIsAskedAndNoReturnsToTheFolderWith
 
   // Typed without its extension, the name still meets the existing file.
   ui.AnswerFileDialog((folder / "Thorin").string());
-  ui.AnswerMessageBox(IDNO);
+  ui.AnswerMessageBox(kIdNo);
   ui.AnswerFileDialog((folder / "Thorin").string());
-  ui.AnswerMessageBox(IDYES);
+  ui.AnswerMessageBox(kIdYes);
   EXPECT_EQ(FileDialog(save), existing.string());
 
   ASSERT_EQ(ui.messages().size(), 2u);

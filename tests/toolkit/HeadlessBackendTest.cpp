@@ -28,8 +28,8 @@ DialogTemplate MakeTemplate(int id, std::string caption) {
   t.id = id;
   t.caption = std::move(caption);
   t.controls = {Control(kValue, ControlKind::Edit), Control(kOpenInner, ControlKind::PushButton),
-                Control(kExit, ControlKind::PushButton), Control(IDOK, ControlKind::DefPushButton),
-                Control(IDCANCEL, ControlKind::PushButton)};
+                Control(kExit, ControlKind::PushButton), Control(kIdOk, ControlKind::DefPushButton),
+                Control(kIdCancel, ControlKind::PushButton)};
   return t;
 }
 
@@ -87,15 +87,15 @@ class HeadlessBackendTest : public ::testing::Test {
 TEST_F(HeadlessBackendTest, ScriptsOfOneDialogRunInOrderAndMembersOutliveARun) {
   ui.OnDialog(kOuterId, [](Driver& d) {
     d.Type(kValue, "7");
-    d.Click(IDOK);
+    d.Click(kIdOk);
   });
   ui.OnDialog(kOuterId, [](Driver& d) {
     EXPECT_EQ(d.Text(kValue), "7");
     d.Type(kValue, "8");
     d.PressEscape();
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.DoModal(), kIdOk);
+  EXPECT_EQ(dialog.DoModal(), kIdCancel);
   EXPECT_EQ(dialog.value, 7);
   EXPECT_EQ(ui.dialogsShown(), (std::vector<int>{kOuterId, kOuterId}));
   EXPECT_NO_THROW(ui.VerifyAllUsed());
@@ -105,14 +105,14 @@ TEST_F(HeadlessBackendTest, NestedModalRunsItsOwnScript) {
   ui.OnDialog(kOuterId, [](Driver& d) {
     d.Click(kOpenInner);
     EXPECT_EQ(d.Text(kValue), "42");
-    d.Click(IDOK);
+    d.Click(kIdOk);
   });
   ui.OnDialog(kInnerId, [](Driver& d) {
     d.Type(kValue, "42");
     d.PressEnter();
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(dialog.innerResult, IDOK);
+  EXPECT_EQ(dialog.DoModal(), kIdOk);
+  EXPECT_EQ(dialog.innerResult, kIdOk);
   EXPECT_EQ(dialog.value, 42);
   EXPECT_EQ(ui.dialogsShown(), (std::vector<int>{kOuterId, kInnerId}));
 }
@@ -151,16 +151,16 @@ TEST_F(HeadlessBackendTest, ScriptThatLeavesItsDialogOpenFails) {
 
   // The dialog can be shown again afterwards.
   ui.OnDialog(kOuterId, [](Driver& d) { d.Close(); });
-  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.DoModal(), kIdCancel);
 }
 
 TEST_F(HeadlessBackendTest, MessageBoxesAndFileDialogsAreRecordedAndAnswered) {
-  ui.AnswerMessageBox(IDNO);
+  ui.AnswerMessageBox(kIdNo);
   ui.AnswerMessageBox();
   EXPECT_EQ(MessageBox("Nahradiť hrdinu?", std::string("Quelmar v 1.4"), MessageIcon::Question,
                        MessageButtons::YesNo),
-            IDNO);
-  EXPECT_EQ(MessageBox("Nezadal si meno"), IDOK);
+            kIdNo);
+  EXPECT_EQ(MessageBox("Nezadal si meno"), kIdOk);
   ASSERT_EQ(ui.messages().size(), 2u);
   EXPECT_EQ(ui.messages()[0].text, "Nahradiť hrdinu?");
   EXPECT_EQ(ui.messages()[0].caption, "Quelmar v 1.4");

@@ -165,7 +165,7 @@ class MenuDialog : public Dialog {
     for (int command : {kOpen, kSave, kDeep}) {
       Bind(command, Event::Click, [this, command] { ran.push_back(command); });
     }
-    Bind(kExit, Event::Click, [this] { EndDialog(IDOK); });
+    Bind(kExit, Event::Click, [this] { EndDialog(kIdOk); });
   }
   std::vector<int> ran;
   std::vector<int> unrouted;
@@ -191,7 +191,7 @@ TEST(MenuTest, DialogRunsOnlyEnabledCommandsAndPassesOnUnroutedOnes) {
     d.Menu(kUnrouted);
     d.Menu(kExit);
   });
-  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.DoModal(), kIdOk);
   EXPECT_EQ(dialog.ran, (std::vector<int>{kOpen, kSave, kDeep}));
   EXPECT_EQ(dialog.unrouted, (std::vector<int>{kUnrouted}));
 }

@@ -92,7 +92,7 @@ int HeadlessBackend::RunModal(Dialog& dialog) {
   queue.pop_front();
   shown_.push_back(id);
 
-  results_[&dialog] = IDCANCEL;
+  results_[&dialog] = kIdCancel;
   dialog.SetView(nullptr);
   dialog.BeginRun();
   struct Closing {

@@ -79,8 +79,8 @@ class HeadlessBackend : public Backend {
 
   // The next showing of dialog templateId runs this script. Scripts of one id run in order.
   void OnDialog(int templateId, Script script);
-  // The next message box is answered with this button (IDOK, IDYES, IDNO).
-  void AnswerMessageBox(int button = IDOK);
+  // The next message box is answered with this button (kIdOk, kIdYes, kIdNo).
+  void AnswerMessageBox(int button = kIdOk);
   // The next file dialog is answered with a path (chosen as a person would type it) or cancel.
   void AnswerFileDialog(std::string path);
   void CancelFileDialog();

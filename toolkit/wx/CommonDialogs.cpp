@@ -31,9 +31,9 @@ int WxBackend::ShowMessageBox(const MessageBoxRequest& request) {
   messageBox_ = &box;
   int answer = box.ShowModal();
   messageBox_ = nullptr;
-  if (answer == wxID_YES) return IDYES;
-  if (answer == wxID_NO) return IDNO;
-  return IDOK;
+  if (answer == wxID_YES) return kIdYes;
+  if (answer == wxID_NO) return kIdNo;
+  return kIdOk;
 }
 
 std::optional<std::string> WxBackend::ShowFileDialog(const FileDialogRequest& request) {

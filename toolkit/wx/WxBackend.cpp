@@ -74,7 +74,7 @@ wxWindow* WxBackend::TopWindow() const {
 
 int WxBackend::RunModal(Dialog& dialog) {
   InstallCompactStyle();
-  pendingResults_[&dialog] = IDCANCEL;
+  pendingResults_[&dialog] = kIdCancel;
   dialog.BeginRun();
   dialog.OnInitDialog();  // on the model, before any window exists
   int result = pendingResults_[&dialog];

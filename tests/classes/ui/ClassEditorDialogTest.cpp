@@ -47,7 +47,7 @@ TEST_F(ClassEditorTest, EachOpeningShowsTheDefaultsAndTheMagicBoxEnablesItsContr
     // Changed, ticked and cancelled: the next opening forgets it.
     TypeValidClass(d, true);
     d.Click(e::BySpecializationCheck);
-    d.Click(tk::IDCANCEL);
+    d.Click(tk::kIdCancel);
   });
   Run([&](Driver& d) { EXPECT_EQ(Shown(d.dialog()), defaults); });
   EXPECT_EQ(editor.fields, ClassEditorFields{});
@@ -68,7 +68,7 @@ TEST_F(ClassEditorTest, UlozRefusesTheDefaultsAndSavesAValidClassUnderItsName) {
               EXPECT_FALSE(d.IsOpen());
               typed = editor.fields;
             }),
-            tk::IDOK);
+            tk::kIdOk);
   ASSERT_EQ(backend.fileDialogs().size(), 1u);
   const tk::FileDialogRequest& request = backend.fileDialogs()[0].request;
   EXPECT_FALSE(request.open);
@@ -280,7 +280,7 @@ TEST_F(ClassEditorTest, TextsNoFileCanHoldAndFailedWritesAreToldAndTheEditorStay
   Run([&](Driver& d) {
     TypeValidClass(d, false);
     d.Type(e::SecondSpecializationEdit, "Ωmega");
-    backend.AnswerMessageBox(tk::IDYES);  // to replace the existing file
+    backend.AnswerMessageBox(tk::kIdYes);  // to replace the existing file
     backend.AnswerMessageBox();
     Save(d, existing);
     EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(UnencodableTextMessage("Ωmega")));

@@ -36,7 +36,7 @@ TEST_F(RaceEditorTest, EachOpeningShowsTheDefaultsAndUlozWritesThemAsNovaRasa) {
     d.Type(r::NameEdit, "Ork");
     d.Select(r::MovementList, 10);
     d.Select(r::PerceptionKindList, PerceptionNone);
-    d.Click(tk::IDCANCEL);
+    d.Click(tk::kIdCancel);
   });
   const fs::path saved = folder / "nova rasa.race";
   EXPECT_EQ(Run([&](Driver& d) {
@@ -44,7 +44,7 @@ TEST_F(RaceEditorTest, EachOpeningShowsTheDefaultsAndUlozWritesThemAsNovaRasa) {
               Save(d, saved);
               EXPECT_FALSE(d.IsOpen());
             }),
-            tk::IDOK);
+            tk::kIdOk);
   ASSERT_EQ(backend.fileDialogs().size(), 1u);
   const tk::FileDialogRequest& request = backend.fileDialogs()[0].request;
   EXPECT_FALSE(request.open);
@@ -166,7 +166,7 @@ TEST_F(RaceEditorTest, EnterInTheNotesDoesNotSave) {
               d.PressEnter();
               EXPECT_FALSE(d.IsOpen());
             }),
-            tk::IDOK);
+            tk::kIdOk);
   EXPECT_TRUE(fs::exists(target));
 }
 

@@ -140,7 +140,7 @@ TEST_F(RaceEditorTest, BrokenRulesAndFailedWritesAreToldAndTheDialogStaysOpen) {
 
     // A name without a Windows-1250 form: told, nothing written.
     d.Type(r::NameEdit, "Ωmega");
-    backend.AnswerMessageBox(tk::IDYES);  // to replace the existing file
+    backend.AnswerMessageBox(tk::kIdYes);  // to replace the existing file
     backend.AnswerMessageBox();
     Save(d, existing);
     EXPECT_EQ(Describe(backend.messages().back()), ErrorBox(UnencodableTextMessage("Ωmega")));
