@@ -36,6 +36,7 @@ MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
   BindHeroFile();
   BindRecent();
   BindMenu();
+  BindPrint();
 }
 
 void MainDialog::DoDataExchange(tk::DataExchange& dx) {

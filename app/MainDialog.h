@@ -5,7 +5,8 @@
 // handlers live in files by area, each binding its own: MainDialog.cpp (start-up, the rest of
 // the menu), MainDialogLevels, MainDialogCreation (options, random buttons), MainDialogSelection,
 // MainDialogNames, MainDialogEditors, MainDialogHeroFile (hero files, text export),
-// MainDialogStartFile (the file named on the command line).
+// MainDialogStartFile (the file named on the command line), MainDialogPrint (printing, the PDF
+// export).
 
 #include <cstdint>
 #include <optional>
@@ -62,6 +63,7 @@ class MainDialog : public tk::Dialog {
   void BindNames();      // MainDialogNames.cpp: the random name and the name databases
   void BindEditors();    // MainDialogEditors.cpp
   void BindHeroFile();   // MainDialogHeroFile.cpp: hero files and the text export
+  void BindPrint();      // MainDialogPrint.cpp: printing and the PDF export
   void BindRecent();     // MainDialogRecent.cpp: "Naposledy otvorené" and dropped files
   void BindMenu();       // MainDialog.cpp: the rest of the menu
 
@@ -98,6 +100,8 @@ class MainDialog : public tk::Dialog {
   void OnExportTxt();
   void OnRecentHero(std::size_t position);
   void OnFilesDropped(const std::vector<std::string>& paths);
+  void OnPrint();
+  void OnExportPdf();
 
   void OnExportXls();
   void OnAbout();
@@ -105,7 +109,7 @@ class MainDialog : public tk::Dialog {
 
   // --- Helpers -----------------------------------------------------------------------------
   void BuildCharacterSheetText();
-  // Once a hero exists: the level-up controls and the "Uložiť ako..." and "Do TXT..." entries.
+  // Once a hero exists: the level-up controls and the entries that save, export or print it.
   void EnableHeroControls();
   void BuildNameDatabaseMenu();
   // The custom race or class from a file; true when it was loaded.

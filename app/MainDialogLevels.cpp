@@ -153,6 +153,8 @@ void MainDialog::EnableHeroControls() {
   EnableControl(m::HitPointGainList, method == LevelUpMethod::Custom);
   EnableMenuCommand(ids::cmd::ExportTxt, true);
   EnableMenuCommand(ids::cmd::SaveHero, true);
+  EnableMenuCommand(ids::cmd::Print, true);
+  EnableMenuCommand(ids::cmd::ExportPdf, true);
 }
 
 }  // namespace quelmar

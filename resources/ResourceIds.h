@@ -61,6 +61,8 @@ inline constexpr int ExtractRace = 32820;
 inline constexpr int ClassEditor = 32823;
 inline constexpr int ExtractClass = 32824;
 inline constexpr int ExportXls = 32826;
+inline constexpr int Print = 32827;
+inline constexpr int ExportPdf = 32828;
 inline constexpr int NameDatabaseFirst = 5000;
 inline constexpr int NameDatabaseLast = 5099;
 // "Naposledy otvorené": the entries, newest first, and the one shown while there are none.

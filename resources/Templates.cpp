@@ -19,7 +19,7 @@ MenuItemTemplate Command(std::string text, int command, bool greyed = false,
   return MenuItemTemplate{Kind::Command, std::move(text), command, greyed, {}, std::move(shortcut)};
 }
 MenuItemTemplate Separator() {
-  return MenuItemTemplate{Kind::Separator, {}, 0, false, {}};
+  return MenuItemTemplate{Kind::Separator, {}, 0, false, {}, {}};
 }
 MenuItemTemplate Popup(std::string text, std::vector<MenuItemTemplate> children,
                        std::string accessKey = {}) {
@@ -42,6 +42,15 @@ std::vector<std::string> WithFromFileItem(const std::array<std::string_view, N>&
 
 const std::vector<std::string> kAlignments = Items(kAlignmentCodes);
 
+std::vector<MenuItemTemplate> ExportEntries() {
+  std::vector<MenuItemTemplate> entries{Command("Do TXT...", ids::cmd::ExportTxt, true)};
+#if QUELMAR_PDF
+  entries.push_back(Command("Do PDF...", ids::cmd::ExportPdf, true));
+#endif
+  entries.push_back(Command("Do XLS...", ids::cmd::ExportXls, true));
+  return entries;
+}
+
 }  // namespace
 
 const tk::MenuTemplate& MainMenu() {
@@ -55,9 +64,9 @@ const tk::MenuTemplate& MainMenu() {
                  Popup("Naposledy otvorené",
                        {Command("Zatiaľ žiadne", ids::cmd::NoRecentHero, true)}),
                  Command("Uložiť ako...", ids::cmd::SaveHero, true, "Ctrl+S"), Separator(),
-                 Popup("Export", {Command("Do TXT...", ids::cmd::ExportTxt, true),
-                                  Command("Do XLS...", ids::cmd::ExportXls, true)}),
-                 Separator(), Command("Ukončiť", ids::cmd::Exit, false, "Ctrl+Q")},
+                 Popup("Export", ExportEntries()),
+                 Command("Tlačiť...", ids::cmd::Print, true, "Ctrl+P"), Separator(),
+                 Command("Ukončiť", ids::cmd::Exit, false, "Ctrl+Q")},
                 "S"),
           Popup("Nástroje",
                 {Popup("Editor", {Command("Rás...", ids::cmd::RaceEditor),

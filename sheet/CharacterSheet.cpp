@@ -13,11 +13,19 @@ constexpr std::string_view kEol = "\r\n";
 constexpr int kAlchemistLastMagicLevel = 9;
 
 // Values for levels 1 to `levels` of a table indexed by level (element 0 unused).
-std::string PerLevelList(const std::array<int, kMaxLevel + 1>& byLevel, int levels) {
-  std::string list;
+std::vector<std::string> PerLevel(const std::array<int, kMaxLevel + 1>& byLevel, int levels) {
+  std::vector<std::string> values;
   for (int level = 1; level <= std::min(levels, kMaxLevel); ++level) {
-    if (level > 1) list += ", ";
-    list += FormatNumber(byLevel[level], false);
+    values.push_back(FormatNumber(byLevel[level], false));
+  }
+  return values;
+}
+
+std::string JoinedList(const std::vector<std::string>& values) {
+  std::string list;
+  for (const std::string& value : values) {
+    if (!list.empty()) list += ", ";
+    list += value;
   }
   return list;
 }
@@ -61,54 +69,73 @@ bool ChooseMagicTable(const Hero& hero, int& table, int& levels) {
   }
 }
 
-std::string AttributeLine(std::string_view label, int value, int bonus) {
-  return std::string(label) + ": " + FormatNumber(value, false) + " / " +
-         FormatNumber(bonus, true) + std::string(kEol);
-}
-
 }  // namespace
 
+SheetFields CollectSheetFields(const Hero& hero, const ClassTable& classes) {
+  auto number = [](int value) { return FormatNumber(value, false); };
+  SheetFields f;
+  f.name = hero.name;
+  f.race = RaceName(hero);
+  f.gender = std::string(kGenderNames[hero.gender == 0 ? 0 : 1]);
+  f.className = ClassName(hero, classes);
+  if (hero.level >= 6) f.specialization = hero.specialization;
+  f.level = number(hero.level);
+  f.experience = number(ExperienceAt(classes, hero.classSlot, hero.level));
+  f.alignment = hero.alignment;
+  f.height = number(hero.height);
+  f.weight = number(hero.weight);
+  f.hitPoints = PerLevel(hero.hitPoints, hero.level);
+  int table = 0;
+  int magicLevels = 0;
+  if (ChooseMagicTable(hero, table, magicLevels)) {
+    f.magicEnergy = PerLevel(hero.magicEnergy[table], magicLevels);
+  }
+  for (int a = 0; a < kAttributeCount; ++a) {
+    f.attributes[a] = number(hero.attributes[a]);
+    f.attributeBonuses[a] = FormatNumber(hero.attributeBonuses[a], true);
+    f.profiBase[a] = number(hero.profiPoints[a].base);
+    f.profiByLevel[a] = number(hero.profiPoints[a].byLevel);
+  }
+  f.sizeClass = hero.sizeClass;
+  for (int i = 0; i < 4; ++i) f.carryingCapacity[i] = number(hero.carryingCapacity[i]);
+  f.movement = number(hero.movement);
+  f.movementBonus = FormatNumber(hero.movementBonus, true);
+  f.perceptionObjects = number(hero.perceptionObjects);
+  f.perceptionMechanisms = number(hero.perceptionMechanisms);
+  return f;
+}
+
 std::string BuildCharacterSheet(const Hero& hero, const ClassTable& classes) {
+  const SheetFields f = CollectSheetFields(hero, classes);
   std::string sheet;
   auto line = [&sheet](std::string_view text) {
     sheet += text;
     sheet += kEol;
   };
 
-  line("Meno: " + hero.name);
-  line("Rasa: " + RaceName(hero));
-  line(std::string("Pohlavie: ") + std::string(kGenderNames[hero.gender == 0 ? 0 : 1]));
-
-  std::string classLine = "Povolanie: " + ClassName(hero, classes);
-  if (hero.level >= 6) classLine += " - " + hero.specialization;
-  line(classLine);
-
-  line("Úroveň: " + FormatNumber(hero.level, false) + " / " +
-       FormatNumber(ExperienceAt(classes, hero.classSlot, hero.level), false));
-  line("Presvedčenie: " + hero.alignment);
-  line("Výška: " + FormatNumber(hero.height, false) + " c");
-  line("Váha: " + FormatNumber(hero.weight, false) + " mn");
-  line("Max. Životov: " + PerLevelList(hero.hitPoints, hero.level));
-
-  int table = 0;
-  int magicLevels = 0;
-  if (ChooseMagicTable(hero, table, magicLevels)) {
-    line("Max. Magenergie: " + PerLevelList(hero.magicEnergy[table], magicLevels));
-  }
-
+  line("Meno: " + f.name);
+  line("Rasa: " + f.race);
+  line("Pohlavie: " + f.gender);
+  line("Povolanie: " + f.className + (hero.level >= 6 ? " - " + f.specialization : ""));
+  line("Úroveň: " + f.level + " / " + f.experience);
+  line("Presvedčenie: " + f.alignment);
+  line("Výška: " + f.height + " c");
+  line("Váha: " + f.weight + " mn");
+  line("Max. Životov: " + JoinedList(f.hitPoints));
+  if (f.magicEnergy) line("Max. Magenergie: " + JoinedList(*f.magicEnergy));
   for (int a = 0; a < kAttributeCount; ++a) {
-    sheet += AttributeLine(kAttributeLabels[a], hero.attributes[a], hero.attributeBonuses[a]);
+    line(std::string(kAttributeLabels[a]) + ": " + f.attributes[a] + " / " +
+         f.attributeBonuses[a]);
   }
 
-  line("Veľkosť postavy: " + hero.sizeClass);
-  line("Nosnosť: Žiadne: " + FormatNumber(hero.carryingCapacity[0], false));
-  line("         Mierne: " + FormatNumber(hero.carryingCapacity[1], false));
-  line("         Stredné: " + FormatNumber(hero.carryingCapacity[2], false));
-  line("         Veľké: " + FormatNumber(hero.carryingCapacity[3], false));
-  line("Pohyblivosť: " + FormatNumber(hero.movement, false) + " / " +
-       FormatNumber(hero.movementBonus, true));
-  line("Postreh: Objekty: " + FormatNumber(hero.perceptionObjects, false) + " %");
-  line("         Mechanizmy: " + FormatNumber(hero.perceptionMechanisms, false) + " %");
+  line("Veľkosť postavy: " + f.sizeClass);
+  line("Nosnosť: Žiadne: " + f.carryingCapacity[0]);
+  line("         Mierne: " + f.carryingCapacity[1]);
+  line("         Stredné: " + f.carryingCapacity[2]);
+  line("         Veľké: " + f.carryingCapacity[3]);
+  line("Pohyblivosť: " + f.movement + " / " + f.movementBonus);
+  line("Postreh: Objekty: " + f.perceptionObjects + " %");
+  line("         Mechanizmy: " + f.perceptionMechanisms + " %");
   line("");
 
   // Plain "t" in Obratnost and Odolnost on purpose: this block has always been spelled so,
@@ -117,8 +144,7 @@ std::string BuildCharacterSheet(const Hero& hero, const ClassTable& classes) {
       "Sila", "Obratnost", "Odolnost", "Inteligencia", "Charizma"};
   line("Profibody:");
   for (int a = 0; a < kAttributeCount; ++a) {
-    line(std::string(kProfiLabels[a]) + ": " + FormatNumber(hero.profiPoints[a].base, false) +
-         " / " + FormatNumber(hero.profiPoints[a].byLevel, false));
+    line(std::string(kProfiLabels[a]) + ": " + f.profiBase[a] + " / " + f.profiByLevel[a]);
   }
   return sheet;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/Printing.h"
 #include "toolkit/Services.h"
 
 namespace tk {
@@ -33,6 +34,7 @@ class Backend {
   virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
   // The path as the person chose it, or none on cancel; what follows is the layer's.
   virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) = 0;
+  virtual void ShowPrintPreview(const PrintRequest& request) = 0;
   virtual void ExitProcess(int status) = 0;
   virtual void AddRecentDocument(const std::string& path) = 0;
 };

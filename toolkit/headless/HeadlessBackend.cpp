@@ -70,6 +70,10 @@ void HeadlessBackend::CancelFileDialog() {
   fileAnswers_.push_back(std::nullopt);
 }
 
+void HeadlessBackend::ExpectPrint() {
+  ++printsExpected_;
+}
+
 void HeadlessBackend::VerifyAllUsed() const {
   for (const auto& [id, queue] : scripts_) {
     if (!queue.empty()) {
@@ -78,6 +82,7 @@ void HeadlessBackend::VerifyAllUsed() const {
   }
   if (!messageAnswers_.empty()) throw UnexpectedInteraction("a prepared message box never came");
   if (!fileAnswers_.empty()) throw UnexpectedInteraction("a prepared file dialog never came");
+  if (printsExpected_ > 0) throw UnexpectedInteraction("an expected print preview never came");
 }
 
 int HeadlessBackend::RunModal(Dialog& dialog) {
@@ -137,6 +142,15 @@ std::optional<std::string> HeadlessBackend::ShowFileDialog(const FileDialogReque
   fileAnswers_.pop_front();
   fileDialogs_.push_back({request, answer});
   return answer;
+}
+
+void HeadlessBackend::ShowPrintPreview(const PrintRequest& request) {
+  if (printsExpected_ == 0) {
+    throw UnexpectedInteraction("unexpected print preview \"" + request.title + "\"");
+  }
+  --printsExpected_;
+  prints_.push_back({request.title, request.layOut(page::Paper::A4),
+                     request.layOut(page::Paper::Letter)});
 }
 
 void HeadlessBackend::ExitProcess(int status) {

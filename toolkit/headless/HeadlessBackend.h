@@ -67,6 +67,13 @@ class Driver {
 
 using Script = std::function<void(Driver&)>;
 
+// A print preview asked for: its title and its page as laid out on A4 and on Letter.
+struct PrintRecord {
+  std::string title;
+  page::Page a4;
+  page::Page letter;
+};
+
 struct FileDialogRecord {
   FileDialogRequest request;
   std::optional<std::string> answer;
@@ -84,9 +91,12 @@ class HeadlessBackend : public Backend {
   // The next file dialog is answered with a path (chosen as a person would type it) or cancel.
   void AnswerFileDialog(std::string path);
   void CancelFileDialog();
+  // The next print preview is allowed; it is recorded and closed at once.
+  void ExpectPrint();
 
   const std::vector<MessageBoxRequest>& messages() const { return messages_; }
   const std::vector<FileDialogRecord>& fileDialogs() const { return fileDialogs_; }
+  const std::vector<PrintRecord>& prints() const { return prints_; }
   std::vector<int> dialogsShown() const { return shown_; }
   const std::vector<std::string>& recentDocuments() const { return recentDocuments_; }
   // Fails when a prepared answer or script was not used.
@@ -96,6 +106,7 @@ class HeadlessBackend : public Backend {
   void EndModal(Dialog& dialog, int result) override;
   int ShowMessageBox(const MessageBoxRequest& request) override;
   std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
+  void ShowPrintPreview(const PrintRequest& request) override;
   void ExitProcess(int status) override;
   void AddRecentDocument(const std::string& path) override { recentDocuments_.push_back(path); }
 
@@ -105,6 +116,8 @@ class HeadlessBackend : public Backend {
   std::deque<std::optional<std::string>> fileAnswers_;
   std::vector<MessageBoxRequest> messages_;
   std::vector<FileDialogRecord> fileDialogs_;
+  int printsExpected_ = 0;
+  std::vector<PrintRecord> prints_;
   std::vector<int> shown_;
   std::vector<std::string> recentDocuments_;
   std::map<const Dialog*, int> results_;

@@ -2,6 +2,7 @@
 
 #include "toolkit/wx/WxBackend.h"
 
+#include <wx/cmndata.h>
 #include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -65,7 +66,7 @@ const wxIconBundle* WxBackend::Icons(int iconId) {
 }
 
 WxBackend::Screen WxBackend::OnScreen() const {
-  return Screen{{stack_.begin(), stack_.end()}, fileDialog_, messageBox_};
+  return Screen{{stack_.begin(), stack_.end()}, fileDialog_, messageBox_, previewFrame_};
 }
 
 wxWindow* WxBackend::TopWindow() const {

@@ -13,7 +13,9 @@
 #include "toolkit/wx/WxText.h"
 
 class wxDialog;
+class wxFrame;
 class wxIconBundle;
+class wxPrintDialogData;
 class wxWindow;
 
 namespace tk::wx {
@@ -29,6 +31,8 @@ class WxBackend : public Backend {
   void EndModal(Dialog& dialog, int result) override;
   int ShowMessageBox(const MessageBoxRequest& request) override;
   std::optional<std::string> ShowFileDialog(const FileDialogRequest& request) override;
+  // The preview window, with its print button; the window behind it waits while it is open.
+  void ShowPrintPreview(const PrintRequest& request) override;
   void ExitProcess(int status) override;
   void AddRecentDocument(const std::string& path) override;
 
@@ -43,6 +47,7 @@ class WxBackend : public Backend {
     std::vector<const DialogWindow*> dialogs;  // the open dialogs, the top one last
     wxDialog* fileDialog = nullptr;            // while a file dialog is up
     wxDialog* messageBox = nullptr;            // while a message box is up
+    wxFrame* printPreview = nullptr;           // while a print preview is open
   };
   Screen OnScreen() const;
 
@@ -53,6 +58,9 @@ class WxBackend : public Backend {
   std::vector<DialogWindow*> stack_;
   wxDialog* fileDialog_ = nullptr;
   wxDialog* messageBox_ = nullptr;
+  wxFrame* previewFrame_ = nullptr;
+  // Paper and printer as last chosen, for the next print of this run.
+  std::unique_ptr<wxPrintDialogData> printData_;
   std::map<const Dialog*, int> pendingResults_;
   struct Icon {
     std::vector<std::string_view> pngs;

@@ -1,0 +1,60 @@
+// Main window: the sheet on paper, printed or exported as PDF. Both draw the one layout of
+// printout/SheetLayout.h.
+#include <string>
+#include <utility>
+
+#include "app/MainDialog.h"
+#include "core/Vocabulary.h"
+#include "dialogs/FileFlows.h"
+#include "printout/SheetLayout.h"
+#include "resources/ResourceIds.h"
+#include "toolkit/Printing.h"
+#if QUELMAR_PDF
+#include "pdf/PdfDocument.h"
+#endif
+
+namespace quelmar {
+
+namespace {
+
+#if QUELMAR_PDF
+// Only ever written, so neither a version nor a damaged file can be told of.
+const FileKind kPdfFiles{kPdfFileFilter, kPdfFileExtension, "", "s PDF"};
+#endif
+
+}  // namespace
+
+void MainDialog::BindPrint() {
+  Bind(ids::cmd::Print, tk::Event::Click, [this] { OnPrint(); });
+#if QUELMAR_PDF
+  Bind(ids::cmd::ExportPdf, tk::Event::Click, [this] { OnExportPdf(); });
+#endif
+}
+
+void MainDialog::OnPrint() {
+  if (state_.hero.level < 1) return;
+  // The preview lays the page out again for each paper chosen, so it keeps its own copy.
+  tk::PrintPages({.title = state_.hero.name,
+                  .layOut = [hero = state_.hero, classes = state_.classes](page::Paper paper) {
+                    return LayOutSheet(hero, classes, paper);
+                  }});
+}
+
+void MainDialog::OnExportPdf() {
+#if QUELMAR_PDF
+  if (state_.hero.level < 1) return;
+  const Hero& hero = state_.hero;
+  auto bytes = PdfDocumentBytes({LayOutSheet(hero, state_.classes, page::Paper::A4)},
+                                {.title = hero.name, .creator = std::string(kProgramTitle)});
+  if (!bytes) {
+    ShowError("PDF sa nepodarilo vytvoriť.");
+    return;
+  }
+  SaveChosenFile(kPdfFiles, hero.name,
+                 [&bytes]() -> std::variant<std::string, UnencodableText> {
+                   return std::move(*bytes);
+                 });
+#endif
+}
+
+}  // namespace quelmar
