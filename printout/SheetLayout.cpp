@@ -13,7 +13,7 @@ namespace {
 using page::Align;
 
 constexpr double kContentWidth = 180;
-constexpr double kGap = 5;
+constexpr double kGap = 4;
 constexpr double kHeadingHeight = 6;
 constexpr double kRowHeight = 6.5;
 constexpr double kLabelPoints = 6.5;
@@ -21,6 +21,7 @@ constexpr double kTextPoints = 9;
 constexpr double kHeadingGrey = 0.82;
 constexpr double kShadeGrey = 0.93;
 constexpr int kLevelsPerRow = 12;
+constexpr double kLevelRowHeight = 5.5;
 constexpr double kNoteSpacing = 7.5;
 
 class Builder {
@@ -102,11 +103,11 @@ double Attributes(Builder& b, const SheetFields& f, double y) {
   const double top = y;
   y += kRowHeight;
   for (int a = 0; a < kAttributeCount; ++a) {
-    const double rowHeight = 7;
+    const double rowHeight = 6.5;
     b.Rule(0, y, width);
-    b.Text(1.5, y + 5, 10, false, Align::Left, 37, std::string(kAttributeLabels[a]));
-    b.Text(51.5, y + 5.2, 12, true, Align::Center, 21, f.attributes[a]);
-    b.Text(74.5, y + 5.2, 12, true, Align::Center, 21, f.attributeBonuses[a]);
+    b.Text(1.5, y + 4.7, 10, false, Align::Left, 37, std::string(kAttributeLabels[a]));
+    b.Text(51.5, y + 4.9, 12, true, Align::Center, 21, f.attributes[a]);
+    b.Text(74.5, y + 4.9, 12, true, Align::Center, 21, f.attributeBonuses[a]);
     y += rowHeight;
   }
   for (double x : columns) b.Upright(x, top, y);
@@ -130,7 +131,7 @@ double Pool(Builder& b, double x, double y, double width, std::string title, std
 double Pools(Builder& b, const SheetFields& f, double y) {
   const double x = 94;
   const double width = kContentWidth - x;
-  y = b.Heading(x, y, width, "Životy a magenergia");
+  y = b.Heading(x, y, width, f.magicEnergy ? "Životy a magenergia" : "Životy");
   y = Pool(b, x, y + 1, width, "Životy", f.hitPoints.empty() ? "" : f.hitPoints.back());
   if (f.magicEnergy) {
     const auto& magic = *f.magicEnergy;
@@ -141,7 +142,9 @@ double Pools(Builder& b, const SheetFields& f, double y) {
 
 // Every level's maximum, as the text sheet lists them, twelve levels a row.
 double PerLevel(Builder& b, const SheetFields& f, double y) {
-  y = b.Heading(0, y, kContentWidth, "Maximum životov a magenergie podľa úrovne");
+  y = b.Heading(0, y, kContentWidth,
+                f.magicEnergy ? "Maximum životov a magenergie podľa úrovne"
+                              : "Maximum životov podľa úrovne");
   const double labelWidth = 24;
   const double cell = (kContentWidth - labelWidth) / kLevelsPerRow;
   const int levels = static_cast<int>(f.hitPoints.size());
@@ -164,15 +167,15 @@ double PerLevel(Builder& b, const SheetFields& f, double y) {
     y += kRowHeight - 1;
     for (const Series& s : series) {
       b.Rule(0, y, kContentWidth, 0.15, 0);
-      b.Text(1.5, y + 4.4, kTextPoints - 0.5, false, Align::Left, labelWidth - 3, s.label);
+      b.Text(1.5, y + 4, kTextPoints - 0.5, false, Align::Left, labelWidth - 3, s.label);
       for (int i = 0; i < kLevelsPerRow; ++i) {
         const auto index = static_cast<std::size_t>(first + i);
         if (index < s.values->size()) {
-          b.Text(labelWidth + (i + 0.5) * cell, y + 4.4, kTextPoints, true, Align::Center,
+          b.Text(labelWidth + (i + 0.5) * cell, y + 4, kTextPoints, true, Align::Center,
                  cell - 1, (*s.values)[index]);
         }
       }
-      y += kRowHeight;
+      y += kLevelRowHeight;
     }
     b.Upright(labelWidth, top, y);
     for (int i = 1; i < kLevelsPerRow; ++i) b.Upright(labelWidth + i * cell, top, y, 0.1);
@@ -223,10 +226,10 @@ double Profibody(Builder& b, const SheetFields& f, double y) {
   y += kRowHeight;
   for (int a = 0; a < kAttributeCount; ++a) {
     b.Rule(0, y, width);
-    b.Text(1.5, y + 4.6, kTextPoints, false, Align::Left, 37, std::string(kAttributeLabels[a]));
-    b.Text(51.5, y + 4.6, kTextPoints + 1, true, Align::Center, 21, f.profiBase[a]);
-    b.Text(74.5, y + 4.6, kTextPoints + 1, true, Align::Center, 21, f.profiByLevel[a]);
-    y += kRowHeight;
+    b.Text(1.5, y + 4.3, kTextPoints, false, Align::Left, 37, std::string(kAttributeLabels[a]));
+    b.Text(51.5, y + 4.3, kTextPoints + 1, true, Align::Center, 21, f.profiBase[a]);
+    b.Text(74.5, y + 4.3, kTextPoints + 1, true, Align::Center, 21, f.profiByLevel[a]);
+    y += 6;
   }
   for (double x : {0.0, 40.0, 63.0, width}) b.Upright(x, top, y);
   b.Box(0, top, width, y - top, 1, 0.3);
@@ -252,7 +255,7 @@ page::Page LayOutSheet(const Hero& hero, const ClassTable& classes, page::Paper 
   Builder b(result, left);
   const SheetFields f = CollectSheetFields(hero, classes);
 
-  double y = Header(b, f, kSheetMarginMm + 2);
+  double y = Header(b, f, kSheetMarginMm + 1);
   y += kGap;
   y = std::max(Attributes(b, f, y), Pools(b, f, y));
   y = PerLevel(b, f, y + kGap);
