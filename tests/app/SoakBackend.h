@@ -77,6 +77,11 @@ class SoakBackend : public tk::headless::HeadlessBackend {
     return tk::kIdOk;
   }
 
+  // Lays the page out as the preview would, on either paper, and closes it.
+  void ShowPrintPreview(const tk::PrintRequest& request) override {
+    request.layOut(Chance(0.5) ? page::Paper::A4 : page::Paper::Letter);
+  }
+
   std::optional<std::string> ShowFileDialog(const tk::FileDialogRequest& request) override {
     const std::string extension = "." + request.defaultExtension;
     std::optional<FileChoice> answer;

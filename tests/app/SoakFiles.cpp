@@ -18,6 +18,7 @@ const std::string kRace(kRaceFileExtension);
 const std::string kClass(kClassFileExtension);
 const std::string kHero(kHeroFileExtension);
 const std::string kText(kTextFileExtension);
+const std::string kPdf = "pdf";
 
 // Only a cancel passes without a message, and a missing file, told by the dialog itself.
 bool Silent(const std::optional<FileChoice>& answer) {
@@ -237,6 +238,12 @@ std::vector<std::string> SoakFiles::CheckSaves(const GameState& state, const Mai
       expected = UnencodableText{};  // what an editor saves is only read back below
     }
     const auto written = ReadFileBytes(path);
+    if (extension == kPdf) {
+      // Its bytes carry the time it was made; what it says is the PDF tests' concern.
+      if (!written || written->rfind("%PDF-", 0) != 0) wrong.push_back("no PDF in " + path);
+      ++figures_[".pdf files saved"];
+      continue;
+    }
     const auto* bytes = std::get_if<std::string>(&expected);
     if (bytes == nullptr && byMain) {
       if (!Told()) wrong.push_back("a text that cannot be saved was not told");

@@ -257,7 +257,8 @@ class SoakTest : public MainWindowTest {
         {"about", 1, menu({c::About})},
         {"name database", 1, menu({c::NameDatabaseFirst, c::NameDatabaseFirst + 1})},
         {"hero file", 3, menu({c::OpenHero, c::SaveHero})},
-        {"export", 1, menu({c::ExportTxt, c::ExportXls})},
+        {"export", 1, menu({c::ExportTxt, c::ExportPdf, c::ExportXls})},
+        {"print", 1, menu({c::Print})},
         {"editor", 2, menu({c::RaceEditor, c::ClassEditor})},
     };
   }

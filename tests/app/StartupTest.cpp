@@ -27,6 +27,10 @@ TEST_F(MainWindowTest, StartsInTheStateBeforeTheFirstHero) {
                                                    {ids::cmd::SaveHero, false},
                                                    {ids::cmd::ExportTxt, false},
                                                    {ids::cmd::ExportXls, false},
+                                                   {ids::cmd::Print, false},
+#if QUELMAR_PDF
+                                                   {ids::cmd::ExportPdf, false},
+#endif
                                                    {ids::cmd::Exit, true},
                                                    {ids::cmd::RaceEditor, true},
                                                    {ids::cmd::ClassEditor, true},

@@ -55,6 +55,10 @@ inline std::vector<std::string> BrokenWindowRules(Driver& d, const GameState& st
          "hit-point roll choices at level " + std::to_string(hero.level));
   expect(menuEnabled(ids::cmd::SaveHero) == exists, "\"Uložiť ako...\"");
   expect(menuEnabled(ids::cmd::ExportTxt) == exists, "\"Do TXT...\"");
+  expect(menuEnabled(ids::cmd::Print) == exists, "\"Tlačiť...\"");
+#if QUELMAR_PDF
+  expect(menuEnabled(ids::cmd::ExportPdf) == exists, "\"Do PDF...\"");
+#endif
   expect(!menuEnabled(ids::cmd::ExportXls), "\"Do XLS...\"");
 
   const CreationMethod creation = settings.creationMethod;
