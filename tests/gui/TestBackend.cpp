@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/wx/DialogWindow.h"
@@ -280,10 +281,10 @@ bool TestBackend::SaveScreenshot(const tk::Dialog& dialog, const std::string& pa
   return gui::SaveScreenshot(WindowOf(dialog), path);
 }
 
-bool SaveScreenshot(wxWindow* window, const std::string& path) {
-  GtkWidget* widget = HandleOf(window);
+namespace {
+// The window draws itself into an image, menu bar included, as it draws on screen.
+bool DrawToPng(GtkWidget* widget, const std::string& path) {
   if (!widget) return false;
-  // The window draws itself into an image, menu bar included, as it draws on screen.
   const int width = gtk_widget_get_allocated_width(widget);
   const int height = gtk_widget_get_allocated_height(widget);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -293,6 +294,145 @@ bool SaveScreenshot(wxWindow* window, const std::string& path) {
   const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return written;
+}
+}  // namespace
+
+bool SaveScreenshot(wxWindow* window, const std::string& path) {
+  return DrawToPng(HandleOf(window), path);
+}
+
+namespace {
+
+GtkWidget* Toplevel(std::string_view typeName) {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* w = windows; w && !found; w = w->next) {
+    auto* widget = static_cast<GtkWidget*>(w->data);
+    if (std::string_view(G_OBJECT_TYPE_NAME(widget)) == typeName && gtk_widget_get_mapped(widget)) {
+      found = widget;
+    }
+  }
+  g_list_free(windows);
+  return found;
+}
+
+GtkWidget* PrintDialog() {
+  return Toplevel("GtkPrintUnixDialog");
+}
+
+bool Inside(GtkWidget* widget, std::string_view typeName) {
+  for (GtkWidget* w = widget; w; w = gtk_widget_get_parent(w)) {
+    if (std::string_view(G_OBJECT_TYPE_NAME(w)) == typeName) return true;
+  }
+  return false;
+}
+
+void FindFileField(GtkWidget* widget, gpointer found) {
+  auto** entry = static_cast<GtkWidget**>(found);
+  if (*entry) return;
+  if (GTK_IS_BUTTON(widget) && !GTK_IS_TOGGLE_BUTTON(widget) && gtk_widget_get_mapped(widget) &&
+      Inside(widget, "GtkPrinterOptionWidget")) {
+    *entry = widget;
+    return;
+  }
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), FindFileField, found);
+}
+
+void FindTreeView(GtkWidget* widget, gpointer found) {
+  auto** tree = static_cast<GtkWidget**>(found);
+  if (*tree) return;
+  if (GTK_IS_TREE_VIEW(widget) && gtk_widget_get_mapped(widget)) {
+    *tree = widget;
+    return;
+  }
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), FindTreeView, found);
+}
+
+GtkWidget* PrintDialogFileEntry() {
+  GtkWidget* dialog = PrintDialog();
+  GtkWidget* entry = nullptr;
+  if (dialog) gtk_container_forall(GTK_CONTAINER(dialog), FindFileField, &entry);
+  return entry;
+}
+
+}  // namespace
+
+bool IsPrintDialogOpen() {
+  GtkWidget* dialog = PrintDialog();
+  GdkWindow* gdk = dialog ? gtk_widget_get_window(dialog) : nullptr;
+  return gdk && gdk_window_is_viewable(gdk);
+}
+
+bool PrintDialogHasKeyboard() {
+  GtkWidget* dialog = PrintDialog();
+  return dialog && (gtk_window_is_active(GTK_WINDOW(dialog)) ||
+                    gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) ||
+                    gtk_window_get_modal(GTK_WINDOW(dialog)));
+}
+
+std::optional<tk::Rect> PrintDialogButtonOnScreen(Answer answer) {
+  GtkWidget* dialog = PrintDialog();
+  if (!dialog) return std::nullopt;
+  const int response = answer == Answer::Cancel ? GTK_RESPONSE_CANCEL : GTK_RESPONSE_OK;
+  return ScreenRectOf(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response));
+}
+
+std::optional<tk::Rect> PrintDialogFileFieldOnScreen() {
+  return ScreenRectOf(PrintDialogFileEntry());
+}
+
+std::optional<tk::Rect> PrintDialogPrinterOnScreen(const std::string& printer) {
+  GtkWidget* dialog = PrintDialog();
+  GtkWidget* widget = nullptr;
+  if (dialog) gtk_container_forall(GTK_CONTAINER(dialog), FindTreeView, &widget);
+  if (!widget) return std::nullopt;
+  GtkTreeView* tree = GTK_TREE_VIEW(widget);
+  GtkTreeModel* model = gtk_tree_view_get_model(tree);
+  const std::optional<tk::Rect> list = ScreenRectOf(widget);
+  if (!model || !list) return std::nullopt;
+  GtkTreeIter row;
+  for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
+       more = gtk_tree_model_iter_next(model, &row)) {
+    bool named = false;
+    for (int column = 0; column < gtk_tree_model_get_n_columns(model) && !named; ++column) {
+      if (gtk_tree_model_get_column_type(model, column) != G_TYPE_STRING) continue;
+      gchar* text = nullptr;
+      gtk_tree_model_get(model, &row, column, &text, -1);
+      named = text && printer == text;
+      g_free(text);
+    }
+    if (!named) continue;
+    GtkTreePath* path = gtk_tree_model_get_path(model, &row);
+    GdkRectangle cell;
+    gtk_tree_view_get_background_area(tree, path, nullptr, &cell);
+    gtk_tree_path_free(path);
+    int x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(tree, cell.x, cell.y, &x, &y);
+    return tk::Rect{list->x + x, list->y + y, std::min(cell.width, list->width), cell.height};
+  }
+  return std::nullopt;
+}
+
+std::string PrintDialogFileField() {
+  GtkWidget* button = PrintDialogFileEntry();
+  const gchar* label = button ? gtk_button_get_label(GTK_BUTTON(button)) : nullptr;
+  return label ? label : "";
+}
+
+bool IsPrintFileChooserReady() {
+  GtkWidget* chooser = Toplevel("GtkFileChooserDialog");
+  GdkWindow* gdk = chooser ? gtk_widget_get_window(chooser) : nullptr;
+  return gdk && gdk_window_is_viewable(gdk) && gtk_window_get_focus(GTK_WINDOW(chooser));
+}
+
+std::string PrintFileChooserTypedText() {
+  GtkWidget* chooser = Toplevel("GtkFileChooserDialog");
+  GtkWidget* focus = chooser ? gtk_window_get_focus(GTK_WINDOW(chooser)) : nullptr;
+  return focus && GTK_IS_ENTRY(focus) ? gtk_entry_get_text(GTK_ENTRY(focus)) : "";
+}
+
+bool SavePrintDialogScreenshot(const std::string& path) {
+  return DrawToPng(PrintDialog(), path);
 }
 
 std::string AccessibleNameOf(wxWindow* widget) {

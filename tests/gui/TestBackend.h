@@ -70,6 +70,22 @@ void Dismiss(wxWindow* commonDialog);
 // Writes what a top-level window shows on screen to a PNG file, as it draws itself.
 bool SaveScreenshot(wxWindow* window, const std::string& path);
 
+// The system's print dialog (GTK's own; wx holds no window of it) while it is on screen.
+bool IsPrintDialogOpen();
+bool PrintDialogHasKeyboard();
+// Its Print and Cancel buttons (Answer::Ok, Answer::Cancel) and the button that names the file
+// of "Print to File" and picks another, where a person would click; none when not on screen.
+std::optional<tk::Rect> PrintDialogButtonOnScreen(Answer answer);
+std::optional<tk::Rect> PrintDialogFileFieldOnScreen();
+// The file chooser that button opens: drawn and holding the keyboard, and the text of its
+// focused field.
+bool IsPrintFileChooserReady();
+std::string PrintFileChooserTypedText();
+// The row of a printer in its list of printers ("Print to File").
+std::optional<tk::Rect> PrintDialogPrinterOnScreen(const std::string& printer);
+std::string PrintDialogFileField();  // the file's name as the button shows it
+bool SavePrintDialogScreenshot(const std::string& path);
+
 // A window is on screen when it and its parents are mapped and it can be seen.
 bool IsOnScreen(wxWindow* window);
 // Whether a top-level window has the keyboard: what a person types goes to it.
