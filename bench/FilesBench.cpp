@@ -19,6 +19,10 @@
 #include "core/Random.h"
 #include "herofile/HeroFile.h"
 #include "names/NameDatabase.h"
+#include "printout/SheetLayout.h"
+#if QUELMAR_PDF
+#include "pdf/PdfDocument.h"
+#endif
 #include "races/RaceFile.h"
 #include "sheet/CharacterSheet.h"
 
@@ -184,6 +188,24 @@ void SheetFromCp1250(benchmark::State& bench) {
   bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * bytes.size()));
 }
 BENCHMARK(SheetFromCp1250)->Name("files/sheet/from_cp1250");
+
+#if QUELMAR_PDF
+// What "Do PDF..." costs before the disk: the page laid out and written as PDF, fonts embedded.
+void PdfOfLevel36Sheet(benchmark::State& bench) {
+  GameState state;
+  state.random.Seed(36);
+  MakeBenchHero(state, Human, Wizard, "Ľudmila Ťažká", kMaxLevel, 1);
+  std::optional<std::string> bytes;
+  for (auto _ : bench) {
+    bytes = PdfDocumentBytes({LayOutSheet(state.hero, state.classes, page::Paper::A4)},
+                             {.title = state.hero.name, .creator = "Quelmar"});
+    benchmark::DoNotOptimize(bytes);
+  }
+  if (!bytes || bytes->rfind("%PDF-", 0) != 0) bench.SkipWithError("no PDF written");
+  bench.SetBytesProcessed(static_cast<int64_t>(bench.iterations() * (bytes ? bytes->size() : 0)));
+}
+BENCHMARK(PdfOfLevel36Sheet)->Name("files/pdf/level_36_sheet")->Unit(benchmark::kMillisecond);
+#endif
 
 // 5,000 male names, then 5,000 female ones (Windows-1250, several per line); the female
 // section is the one read, as it lies behind the other.
