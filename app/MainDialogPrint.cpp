@@ -6,29 +6,24 @@
 #include "app/MainDialog.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
+#include "pdf/PdfDocument.h"
 #include "printout/SheetLayout.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/Printing.h"
-#if QUELMAR_PDF
-#include "pdf/PdfDocument.h"
-#endif
 
 namespace quelmar {
 
 namespace {
 
-#if QUELMAR_PDF
 // Only ever written, so neither a version nor a damaged file can be told of.
 const FileKind kPdfFiles{kPdfFileFilter, kPdfFileExtension, "", "s PDF"};
-#endif
 
 }  // namespace
 
 void MainDialog::BindPrint() {
   Bind(ids::cmd::Print, tk::Event::Click, [this] { OnPrint(); });
-#if QUELMAR_PDF
+  // Without a PDF writer the menu has no entry for this command.
   Bind(ids::cmd::ExportPdf, tk::Event::Click, [this] { OnExportPdf(); });
-#endif
 }
 
 void MainDialog::OnPrint() {
@@ -41,7 +36,6 @@ void MainDialog::OnPrint() {
 }
 
 void MainDialog::OnExportPdf() {
-#if QUELMAR_PDF
   if (state_.hero.level < 1) return;
   const Hero& hero = state_.hero;
   auto bytes = PdfDocumentBytes({LayOutSheet(hero, state_.classes, page::Paper::A4)},
@@ -54,7 +48,6 @@ void MainDialog::OnExportPdf() {
                  [&bytes]() -> std::variant<std::string, UnencodableText> {
                    return std::move(*bytes);
                  });
-#endif
 }
 
 }  // namespace quelmar

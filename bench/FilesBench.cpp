@@ -19,10 +19,8 @@
 #include "core/Random.h"
 #include "herofile/HeroFile.h"
 #include "names/NameDatabase.h"
-#include "printout/SheetLayout.h"
-#if QUELMAR_PDF
 #include "pdf/PdfDocument.h"
-#endif
+#include "printout/SheetLayout.h"
 #include "races/RaceFile.h"
 #include "sheet/CharacterSheet.h"
 
