@@ -212,7 +212,7 @@ TEST(PdfDocumentTest, AFailedWriteLeavesTheOldFileAsItWas) {
     SCOPED_TRACE(c.what);
     fixtures::WriteBytes(target, old);
     backend.AnswerFileDialog(target.string());
-    backend.AnswerMessageBox(tk::IDYES);  // the replace question
+    backend.AnswerMessageBox(tk::kIdYes);  // the replace question
     backend.AnswerMessageBox();
     EXPECT_FALSE(SaveChosenFile(
         pdfFiles, "hrdina", [&]() -> std::variant<std::string, UnencodableText> { return bytes; },
