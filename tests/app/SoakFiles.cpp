@@ -72,6 +72,9 @@ void SoakFiles::Make(const fs::path& folder) {
     Offer(extension, "", Offered::Damaged);
     Offer(extension, std::string(kVersionFieldSize, '\0'), Offered::Damaged);
     for (const fs::path& path : fixtures::NoDiskFiles(folder, extension)) {
+      // The dialog layer gives a name without the extension the default one ("/dev/null"
+      // becomes "/dev/null.race"), which names a missing file, not this one.
+      if (path.extension() != "." + extension) continue;
       soak_.openable[extension].push_back({fixtures::U8(path), Offered::NotAFile});
     }
   }
