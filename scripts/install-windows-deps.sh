@@ -8,6 +8,8 @@ packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 c
           dpkg-dev xz-utils patch
           # Every test runs under Wine, windows on an Xvfb display.
           wine wine64 xvfb xauth x11-apps imagemagick
+          # The GUI test under Wine types and clicks through XTest.
+          xdotool
           # Wine's own fonts (Tahoma for "MS Shell Dlg", sserife.fon for "MS Sans Serif") and
           # the X libraries it opens at run time; apt counts them as only recommended.
           fonts-wine fonts-liberation libxrender1 libxcursor1 libxrandr2 libxi6 libxinerama1

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The Windows build under Wine on its own Xvfb, driven by real X input (xdotool, through
+# XTest): a hero from typed-in attributes raised to level 6 through the specialization
+# dialog, saved and opened through the native file dialogs, its sheet exported, a race and a
+# class made in the editors and saved. Every file must hold the bytes of expected/, which the
+# Linux build writes for the same input (app_tests, TheWindowsGuiFlowWritesTheExpectedBytes).
+# A screenshot of every window is left in the shots folder.
+# Usage: gui-flow.sh WINE_RUN QUELMAR_EXE EXPECTED_DIR WORK_DIR
+set -euo pipefail
+wine_run=$1 exe=$2 expected=$3 work=$4
+rm -rf "$work" && mkdir -p "$work/out" "$work/shots"
+out=$work/out shots=$work/shots
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+read -r -t 10 -u "$fd" display
+export DISPLAY=:$display
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Dialog units to pixels: the templates' 8-point "MS Sans Serif" has base units 6 x 12 here.
+du_x() { echo $((($1 * 6 + 2) / 4)); }
+du_y() { echo $((($1 * 12 + 4) / 8)); }
+fail() { echo "FAIL: $*" >&2; shot_root failure; exit 1; }
+shot_root() { import -window root "$shots/$1.png" 2>/dev/null || true; }
+shot() { sleep 1; import -window "$1" "$shots/$2.png"; }
+
+# The newest shown window of that title (message boxes share the main window's).
+find_window() {
+  local name=$1 not=${2:-} id
+  for ((i = 0; i < 200; i++)); do
+    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | grep -vx "${not:-none}" |
+         tail -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window '$name'"
+}
+gone() {
+  for ((i = 0; i < 200; i++)); do
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$2" || return 0
+    sleep 0.1
+  done
+  fail "window '$1' stayed open"
+}
+# click WINDOW X Y [MENU_HEIGHT]: the centre of a control, in the template's dialog units.
+click() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $(du_x "$2"))) $((Y + ${4:-0} + $(du_y "$3"))) click 1
+  sleep 0.3
+}
+# pick WINDOW X Y INDEX [MENU_HEIGHT]: opens a drop-down list and takes its item INDEX.
+pick() {
+  click "$1" "$2" "$3" "${5:-0}"
+  xdotool key Home
+  for ((k = 0; k < $4; k++)); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.3
+}
+wait_file() {
+  for ((i = 0; i < 100; i++)); do [ -s "$1" ] && return 0; sleep 0.1; done
+  fail "nothing written to $1"
+}
+# The native file dialog takes the focus in its name field: a whole Windows path replaces it.
+answer_file_dialog() {
+  local dialog
+  dialog=$(find_window "$1")
+  shot "$dialog" "$2"
+  xdotool key ctrl+a
+  xdotool type --delay 10 "Z:${3//\//\\}"
+  xdotool key Return
+  gone "$1" "$dialog"
+}
+
+cd "$work"
+bash "$wine_run" "$exe" >"$work/quelmar.log" 2>&1 &
+program=$!
+main=$(find_window "Quelmar v 1.4")
+menu=$(($(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p') - $(du_y 211)))
+focus_main() { click "$main" 460 150 "$menu"; }
+sleep 1
+shot "$main" main-window
+focus_main
+
+# Človek, Válečník, muž, "Boromir", attributes typed in.
+pick "$main" 112 31 0 "$menu"
+pick "$main" 182 31 0 "$menu"
+pick "$main" 252 31 0 "$menu"
+click "$main" 42 31 "$menu"; xdotool key ctrl+a; xdotool type "Boromir"
+click "$main" 40 115 "$menu"
+click "$main" 270 94 "$menu"
+entry=$(find_window Vlastnosti)
+shot "$entry" attribute-entry-dialog
+values=(12 13 14 10 11)
+for row in 0 1 2 3 4; do pick "$entry" 70 $((21 + 15 * row)) $((values[row] - 1)); done
+pick "$entry" 47 112 2
+shot "$entry" attribute-entry-dialog-filled
+click "$entry" 125 117
+gone Vlastnosti "$entry"
+
+# "Vlastné", a gain of 5 hit points a level, raised to 6; the second specialization.
+click "$main" 40 190 "$menu"
+pick "$main" 159 191 5 "$menu"
+for level in 2 3 4 5 6; do click "$main" 270 169 "$menu"; sleep 0.3; done
+special=$(find_window "Špecializácia")
+shot "$special" specialization-dialog
+pick "$special" 58 21 1
+shot "$special" specialization-dialog-chosen
+click "$special" 58 49
+gone "Špecializácia" "$special"
+shot "$main" main-window-level-6
+
+focus_main
+xdotool key ctrl+s
+answer_file_dialog "Uložiť ako" save-dialog "$out/boromir.hero"
+wait_file "$out/boromir.hero"
+
+focus_main
+xdotool key ctrl+o
+question=$(find_window "Quelmar v 1.4" "$main")
+shot "$question" overwrite-question
+xdotool key Return
+answer_file_dialog "Otvoriť" open-dialog "$out/boromir.hero"
+
+# Súbor > Export > Do TXT...
+sleep 0.5; focus_main
+xdotool key alt+s; sleep 0.4
+shot_root file-menu
+xdotool key Down Down Down Right; sleep 0.4
+xdotool key Return
+answer_file_dialog "Uložiť ako" export-dialog "$out/boromir.txt"
+wait_file "$out/boromir.txt"
+
+# Nástroje > Editor > Rás...: saved as it opens.
+sleep 0.5; focus_main
+xdotool key alt+n; sleep 0.4
+xdotool key Right Return
+race=$(find_window "Vytváranie Rasy")
+shot "$race" race-editor
+click "$race" 297 17
+answer_file_dialog "Uložiť ako" race-save-dialog "$out/nova.race"
+wait_file "$out/nova.race"
+gone "Vytváranie Rasy" "$race"
+
+# Nástroje > Editor > Povolaní...: two main attributes and a rising experience table.
+sleep 0.5; focus_main
+xdotool key alt+n; sleep 0.4
+xdotool key Right Down Return
+class=$(find_window "Vytvaranie Povolania")
+shot "$class" class-editor
+pick "$class" 117 99 0
+pick "$class" 117 116 1
+click "$class" 281 34
+xdotool key ctrl+a
+for level in $(seq 1 36); do
+  xdotool type "$(((level - 1) * 1000))"
+  [ "$level" -lt 36 ] && xdotool key Tab
+done
+shot "$class" class-editor-filled
+click "$class" 332 278
+answer_file_dialog "Uložiť ako" class-save-dialog "$out/nove.class"
+wait_file "$out/nove.class"
+gone "Vytvaranie Povolania" "$class"
+
+sleep 0.5; focus_main
+xdotool key ctrl+q
+for ((i = 0; i < 100; i++)); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program" 2>/dev/null && fail "Ctrl+Q left the program running"
+program=
+
+status=0
+for name in boromir.hero boromir.txt nova.race nove.class; do
+  if ! cmp "$expected/$name" "$out/$name"; then status=1; fi
+done
+[ $status -eq 0 ] && echo "all four files as the Linux build writes them; screenshots in $shots"
+exit $status
