@@ -21,7 +21,7 @@ bool GeneratorApp::InitInstance() {
   dialog.nameDatabaseFolders = NameDatabaseFolders(
       environment ? environment : EnvironmentLookup(ProcessEnvironment), installedNameFolder);
   dialog.startFile = startFile;
-  dialog.recentHeroesFile = RecentHeroesFile(ProcessEnvironment).value_or("");
+  dialog.recentHeroesFile = RecentHeroesFile(environment ? environment : ProcessEnvironment).value_or("");
   dialog.DoModal();
   return false;
 }

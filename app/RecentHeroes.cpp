@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/FileIO.h"
+
 namespace quelmar {
 
 namespace fs = std::filesystem;
@@ -22,15 +24,17 @@ bool Storable(const std::string& path) {
 std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environment) {
   auto absolute = [&environment](const char* name) -> std::optional<fs::path> {
     std::optional<std::string> value = environment(name);
-    if (!value || value->empty() || !fs::path(*value).is_absolute()) return std::nullopt;
-    return fs::path(*value);
+    if (!value || value->empty()) return std::nullopt;
+    fs::path folder = PathFromUtf8(*value);
+    if (!folder.is_absolute()) return std::nullopt;
+    return folder;
   };
 #ifdef _WIN32
-  if (auto appData = absolute("APPDATA")) return (*appData / "Quelmar" / kFileName).string();
+  if (auto appData = absolute("APPDATA")) return Utf8FromPath(*appData / "Quelmar" / kFileName);
   return std::nullopt;
 #else
-  if (auto config = absolute("XDG_CONFIG_HOME")) return (*config / "quelmar" / kFileName).string();
-  if (auto home = absolute("HOME")) return (*home / ".config" / "quelmar" / kFileName).string();
+  if (auto config = absolute("XDG_CONFIG_HOME")) return Utf8FromPath(*config / "quelmar" / kFileName);
+  if (auto home = absolute("HOME")) return Utf8FromPath(*home / ".config" / "quelmar" / kFileName);
   return std::nullopt;
 #endif
 }

@@ -65,6 +65,19 @@ TEST(RecentHeroes, TheListLivesInTheUsersConfigurationFolder) {
   EXPECT_EQ(RecentHeroesFile(lookup({})), std::nullopt);
 }
 
+#ifdef _WIN32
+// The environment comes as UTF-8 from its UTF-16 form; a user folder outside the ANSI code
+// page must come back as the same UTF-8.
+TEST(RecentHeroesOnWindows, TheListLivesInAppDataWhateverItsLetters) {
+  auto lookup = [](const char* name) -> std::optional<std::string> {
+    if (std::string(name) == "APPDATA") return "C:\\Users\\Ďurko Łódź\\AppData\\Roaming";
+    return std::nullopt;
+  };
+  EXPECT_EQ(RecentHeroesFile(lookup),
+            "C:\\Users\\Ďurko Łódź\\AppData\\Roaming\\Quelmar\\recent-heroes");
+}
+#endif
+
 class RecentHeroesWindowTest : public HeroFilesTest {
  protected:
   void SetUp() override {
