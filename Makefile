@@ -1,5 +1,5 @@
 # Thin wrapper around CMake: `make run` and `make test` are the two commands of the README;
-# `make install` and `make package` put Quelmar onto a system.
+# `make install` (`make uninstall`) and `make package` put Quelmar onto a system.
 # make's "Entering/Leaving directory" lines say nothing here, in this make or the build's.
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
@@ -17,7 +17,7 @@ WINDOWS_BUILD ?= build-windows
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install package layers clean windows windows-test
+.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install uninstall package layers clean windows windows-test
 
 all: build
 
@@ -60,12 +60,18 @@ soak: build
 install:
 	@if [ ! -f $(BUILD)/CMakeCache.txt ]; then $(MAKE) --no-print-directory configure; fi
 	@cmake --build $(BUILD) -j $(JOBS)
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@DESTDIR="$(DESTDIR)" cmake -DBUILD=$(BUILD) -DPREFIX="$(PREFIX)" -P cmake/Install.cmake
 
-# The Debian package quelmar_<version>_<arch>.deb, left in this folder.
-package: build
-	@cmake --build $(BUILD) --target package
-	@cp -f $(BUILD)/quelmar_*.deb .
+# Takes away what the last `make install` of this build put there (same DESTDIR), and the
+# folders it made if they are empty.
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake -DBUILD=$(BUILD) -P cmake/Uninstall.cmake
+
+# The Debian package quelmar_<version>_<arch>.deb and its -dbgsym package, left in this folder;
+# dpkg-buildpackage works on a copy of the tree in $(BUILD)/deb.
+package: deps
+	@bash scripts/package.sh $(BUILD)/deb $(JOBS)
+	@cp -f $(BUILD)/deb/quelmar_*.deb $(BUILD)/deb/quelmar-dbgsym_*.deb .
 fuzz: deps
 	@bash scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 

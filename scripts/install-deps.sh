@@ -6,8 +6,10 @@ packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libx
           libgtest-dev libbenchmark-dev xvfb xauth fonts-liberation2
           # The PDF export (cairo's PDF surface) and the tests that read its PDFs back.
           libcairo2-dev poppler-utils
-          # The Debian package and the checks of the installed desktop files.
-          dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
+          # The Debian package (debhelper's build, lintian's check) and the checks of the
+          # installed desktop files.
+          dpkg-dev build-essential debhelper lintian file desktop-file-utils appstream
+          shared-mime-info groff-base
           # The installed program's test reads its windows the way a screen reader does.
           dbus at-spi2-core libatspi2.0-dev
           # clang and its sanitizer and libFuzzer runtimes: make sanitize, make fuzz.

@@ -1,11 +1,14 @@
 # `make install` straight into a prefix (no DESTDIR) updates the desktop's caches, so that the
-# desktop recognises our files by name and first bytes and opens them with Quelmar.
-#   cmake -DBUILD=<build folder> -DSCRATCH=<folder> -P CheckDirectInstall.cmake
+# desktop recognises our files by name and first bytes and opens them with Quelmar; after
+# `make uninstall` it knows them no more.
+#   cmake -DBUILD=<build folder> -DSOURCE=<source folder> -DSCRATCH=<folder>
+#         -P CheckDirectInstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 file(REMOVE_RECURSE "${SCRATCH}")
 set(prefix "${SCRATCH}/prefix")
-run_checked("cmake --install" ${CMAKE_COMMAND} -E env --unset=DESTDIR
-  ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
+run_checked("make install" ${CMAKE_COMMAND} -E env --unset=DESTDIR
+  ${CMAKE_COMMAND} -DBUILD=${BUILD} -DPREFIX=${prefix} -DCOMPONENT=Unspecified
+  -P ${SOURCE}/cmake/Install.cmake)
 
 # A desktop of its own: only the new prefix and the system's types, no user settings.
 set(desktop_env ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${prefix}/share:/usr/share"
@@ -35,4 +38,12 @@ foreach(type IN LISTS file_types)
   string(REGEX MATCH "^[^\n]*: ([^\n]*)" found "${run_output}")
   expect_equal("default application for ${type}" "${CMAKE_MATCH_1}" "org.example.Quelmar.desktop")
 endforeach()
-message(STATUS "direct install into ${prefix}: the desktop knows our files and opens them with Quelmar")
+
+run_checked("make uninstall" ${CMAKE_COMMAND} -E env --unset=DESTDIR
+  ${CMAKE_COMMAND} -DBUILD=${BUILD} -DCOMPONENT=Unspecified -P ${SOURCE}/cmake/Uninstall.cmake)
+run_checked("gio info" ${desktop_env} gio info -a standard::content-type "${SCRATCH}/files/Hrdina.hero")
+string(REGEX MATCH "standard::content-type: ([^\n]*)" found "${run_output}")
+if(CMAKE_MATCH_1 MATCHES "quelmar")
+  message(FATAL_ERROR "after the uninstall the desktop still knows ${CMAKE_MATCH_1}")
+endif()
+message(STATUS "direct install into ${prefix}: the desktop knows our files and opens them with Quelmar, and forgets them at the uninstall")

@@ -17,14 +17,15 @@ expect_equal("installed files" "${found}" "${expected}")
 
 # The program is executable; each PNG is of the size its folder names.
 run_checked("bin/quelmar is executable:" test -x "${root}/bin/quelmar")
-foreach(size 16 32 48 256)
-  file(READ "${share}/icons/hicolor/${size}x${size}/apps/org.example.Quelmar.png" header
-       OFFSET 16 LIMIT 8 HEX)
+file(GLOB_RECURSE pngs "${share}/icons/hicolor/*.png")
+foreach(png IN LISTS pngs)
+  string(REGEX MATCH "/([0-9]+x[0-9]+)/[^/]+/[^/]+$" folder "${png}")
+  file(READ "${png}" header OFFSET 16 LIMIT 8 HEX)
   string(SUBSTRING "${header}" 0 8 w)
   string(SUBSTRING "${header}" 8 8 h)
   math(EXPR w "0x${w}")
   math(EXPR h "0x${h}")
-  expect_equal("size of the ${size}x${size} icon" "${w}x${h}" "${size}x${size}")
+  expect_equal("size of ${png}" "${w}x${h}" "${CMAKE_MATCH_1}")
 endforeach()
 
 set(desktop "${share}/applications/org.example.Quelmar.desktop")
@@ -69,4 +70,26 @@ file(STRINGS "${SCRATCH}/mime/globs2" globs REGEX "quelmar")
 list(SORT globs)
 expect_equal("globs2 of the MIME database" "${globs}"
   "50:application/x-quelmar-class:*.class;50:application/x-quelmar-hero:*.hero;50:application/x-quelmar-race:*.race")
+
+# Each type's icon, as the MIME database names it, is installed at every size and scalable,
+# and the three differ.
+file(STRINGS "${SCRATCH}/mime/icons" icons REGEX "quelmar")
+list(SORT icons)
+expect_equal("icons of the MIME database" "${icons}"
+  "application/x-quelmar-class:application-x-quelmar-class;application/x-quelmar-hero:application-x-quelmar-hero;application/x-quelmar-race:application-x-quelmar-race")
+set(seen "")
+foreach(line IN LISTS icons)
+  string(REGEX REPLACE "^[^:]*:" "" icon "${line}")
+  foreach(file 16x16/mimetypes/${icon}.png 32x32/mimetypes/${icon}.png
+               48x48/mimetypes/${icon}.png scalable/mimetypes/${icon}.svg)
+    if(NOT EXISTS "${share}/icons/hicolor/${file}")
+      message(FATAL_ERROR "the icon of a file type is missing: ${file}")
+    endif()
+  endforeach()
+  file(SHA256 "${share}/icons/hicolor/16x16/mimetypes/${icon}.png" hash)
+  list(APPEND seen ${hash})
+endforeach()
+list(REMOVE_DUPLICATES seen)
+list(LENGTH seen distinct)
+expect_equal("distinct file-type icons" "${distinct}" "3")
 message(STATUS "installed tree: ${root}, every file in place and accepted by the validators")

@@ -7,6 +7,18 @@ set(installed_files
   share/icons/hicolor/32x32/apps/org.example.Quelmar.png
   share/icons/hicolor/48x48/apps/org.example.Quelmar.png
   share/icons/hicolor/scalable/apps/org.example.Quelmar.svg
+  share/icons/hicolor/16x16/mimetypes/application-x-quelmar-class.png
+  share/icons/hicolor/16x16/mimetypes/application-x-quelmar-hero.png
+  share/icons/hicolor/16x16/mimetypes/application-x-quelmar-race.png
+  share/icons/hicolor/32x32/mimetypes/application-x-quelmar-class.png
+  share/icons/hicolor/32x32/mimetypes/application-x-quelmar-hero.png
+  share/icons/hicolor/32x32/mimetypes/application-x-quelmar-race.png
+  share/icons/hicolor/48x48/mimetypes/application-x-quelmar-class.png
+  share/icons/hicolor/48x48/mimetypes/application-x-quelmar-hero.png
+  share/icons/hicolor/48x48/mimetypes/application-x-quelmar-race.png
+  share/icons/hicolor/scalable/mimetypes/application-x-quelmar-class.svg
+  share/icons/hicolor/scalable/mimetypes/application-x-quelmar-hero.svg
+  share/icons/hicolor/scalable/mimetypes/application-x-quelmar-race.svg
   share/man/man6/quelmar.6
   share/metainfo/org.example.Quelmar.metainfo.xml
   share/mime/packages/org.example.Quelmar.xml
