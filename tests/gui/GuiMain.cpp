@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (desktop + "/data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (desktop + "/config").c_str(), 1);
   }
+  // ctest reads the list of tests wherever it runs, with no display or under a sanitizer.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
     fprintf(stderr, "The GUI tests need a display; run them under xvfb-run.\n");
