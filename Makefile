@@ -84,7 +84,7 @@ clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
 
 # quelmar.exe, cross-built with MinGW-w64; the libraries it links are built once into
-# $(WINDOWS_BUILD), and its tests run under Wine.
+# $(WINDOWS_BUILD), and its tests run under Wine. Its installer and zip land there too.
 windows:
 	@bash scripts/install-windows-deps.sh
 	@bash scripts/windows-wx.sh $(WINDOWS_BUILD) $(JOBS)
@@ -93,6 +93,7 @@ windows:
 	  -DQUELMAR_WINDOWS_DEPS=$(abspath $(WINDOWS_BUILD)) $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(WINDOWS_BUILD)/quelmar -j $(JOBS)
 
-# Every test that needs no window, run under Wine through the toolchain's emulator.
+# Every Windows test, run under Wine through the toolchain's emulator; the GUI ones and the
+# installer's on an Xvfb of their own.
 windows-test: windows
 	@ctest --test-dir $(WINDOWS_BUILD)/quelmar --output-on-failure -j $(JOBS)
