@@ -1,7 +1,7 @@
 ; The Windows installer: quelmar.exe with its name databases under Program Files, a Start-menu
 ; entry, the .hero, .race and .class files opened by Quelmar, and an uninstaller that takes
 ; all of it away again. Built by the Windows build (packaging/windows/CMakeLists.txt), which
-; defines VERSION, EXE, DATA, ICON, OUTFILE and, when the file-type icons exist, TYPE_ICONS.
+; defines VERSION, EXE, DATA, ICON, OUTFILE and TYPE_ICONS.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -65,10 +65,8 @@ Section
   File "/oname=quelmar.exe" "${EXE}"
   SetOutPath "$INSTDIR\data"
   File "${DATA}\*.name"
-!ifdef TYPE_ICONS
   SetOutPath "$INSTDIR\icons"
   File "${TYPE_ICONS}\*.ico"
-!endif
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
@@ -84,15 +82,9 @@ Section
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 
-!ifdef TYPE_ICONS
   !insertmacro Associate hero Quelmar.Hero "Postava (Quelmar)" "$INSTDIR\icons\hero.ico,0"
   !insertmacro Associate race Quelmar.Race "Rasa (Quelmar)" "$INSTDIR\icons\race.ico,0"
   !insertmacro Associate class Quelmar.Class "Povolanie (Quelmar)" "$INSTDIR\icons\class.ico,0"
-!else
-  !insertmacro Associate hero Quelmar.Hero "Postava (Quelmar)" "$INSTDIR\quelmar.exe,0"
-  !insertmacro Associate race Quelmar.Race "Rasa (Quelmar)" "$INSTDIR\quelmar.exe,0"
-  !insertmacro Associate class Quelmar.Class "Povolanie (Quelmar)" "$INSTDIR\quelmar.exe,0"
-!endif
   ; Explorer shows the new icons without a restart.
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
@@ -103,10 +95,8 @@ Section "Uninstall"
   Delete "$INSTDIR\quelmar.exe"
   Delete "$INSTDIR\data\*.name"
   RMDir "$INSTDIR\data"
-!ifdef TYPE_ICONS
   Delete "$INSTDIR\icons\*.ico"
   RMDir "$INSTDIR\icons"
-!endif
   Delete "$INSTDIR\Uninstall.exe"
   ; Only if empty: files the user put there stay.
   RMDir "$INSTDIR"

@@ -96,7 +96,8 @@ wine "$setup" /S || die "silent install returned $?"
 settle
 echo "silent install: $((SECONDS - start)) s"
 
-for file in quelmar.exe Uninstall.exe data/slovenske.name data/vymyslene.name; do
+for file in quelmar.exe Uninstall.exe data/slovenske.name data/vymyslene.name icons/hero.ico \
+            icons/race.ico icons/class.ico; do
   [ -s "$dir/$file" ] || fail "no $file in $win_dir"
 done
 for name in slovenske.name vymyslene.name; do
@@ -114,11 +115,7 @@ for type in hero:Quelmar.Hero race:Quelmar.Race class:Quelmar.Class; do
   ext=${type%%:*} progid=${type#*:}
   expect ".$ext" "$(default "HKCR\\.$ext")" "$progid"
   expect "$progid open" "$(default "HKCR\\$progid\\shell\\open\\command")" "$open_command"
-  icon=$(default "HKCR\\$progid\\DefaultIcon")
-  icon_file=${icon%,*}
-  icon_file=${icon_file#"$win_dir"\\}
-  [[ $icon == "$win_dir"\\* && -s "$dir/${icon_file//\\//}" ]] ||
-    fail "$progid's icon '$icon' is no installed file"
+  expect "$progid icon" "$(default "HKCR\\$progid\\DefaultIcon")" "$win_dir\\icons\\$ext.ico,0"
 done
 
 # As Explorer opens a file: ShellExecute through the association, a space in the path.
