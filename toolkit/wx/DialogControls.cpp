@@ -159,7 +159,7 @@ wxWindow* DialogWindow::CreateWidget(const ControlState& state) {
       if (c.align == TextAlign::Center) style |= wxALIGN_CENTRE_HORIZONTAL;
       auto* label =
           new wxStaticText(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize(), style);
-      label->Wrap(rect.width);
+      FitLabel(*label, rect.width);
       return label;
     }
   }

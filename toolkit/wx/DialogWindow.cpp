@@ -166,7 +166,7 @@ void DialogWindow::Apply(int index) {
     case ControlKind::StaticText:
       if (FromWx(widget->GetLabel()) != state.text) {
         widget->SetLabel(ToWx(state.text));
-        static_cast<wxStaticText*>(widget)->Wrap(widget->GetSize().x);
+        FitLabel(*static_cast<wxStaticText*>(widget), widget->GetSize().x);
       }
       break;
     case ControlKind::RadioButton: {

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
+#include <wx/stattext.h>
 #include <wx/window.h>
 
 namespace tk::wx {
@@ -29,6 +30,10 @@ void InstallCompactStyle() {
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   }
   g_object_unref(provider);
+}
+
+void FitLabel(wxStaticText& label, int width) {
+  label.Wrap(width);
 }
 
 void MeasureShownItemOnly(wxWindow* list) {

@@ -9,6 +9,7 @@
 #include "toolkit/Template.h"
 
 class wxFileDialog;
+class wxStaticText;
 class wxWindow;
 
 namespace tk::wx {
@@ -16,6 +17,9 @@ namespace tk::wx {
 // Widgets as compact as the dialog templates' rectangles; installed once, before the first
 // window.
 void InstallCompactStyle();
+
+// Breaks the label's text into lines of the width where its rectangle has room for them.
+void FitLabel(wxStaticText& label, int width);
 
 // A drop-down list measures only the item it shows. GTK measures every item by default, which
 // with long lists costs more than all else of showing a window; the program sizes its lists

@@ -1,16 +1,37 @@
 #include "toolkit/wx/Look.h"
 
 #include <wx/filedlg.h>
+#include <wx/stattext.h>
+#include <wx/sysopt.h>
 #include <wx/window.h>
 
 #include "toolkit/wx/WxText.h"
+
+#include <wx/msw/wrapwin.h>
 
 #include <shlobj.h>
 
 namespace tk::wx {
 
-// The native controls are the ones the templates' rectangles were drawn for.
-void InstallCompactStyle() {}
+// The native controls are the ones the templates' rectangles were drawn for. A group box
+// drawn the native way: wx's own drawing blits a buffer over the lists it frames, which stay
+// black in a dialog until they draw again.
+void InstallCompactStyle() {
+  wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
+}
+
+// A label of one line's height stays on one line: the native static text breaks words on its
+// own, and a second line would be cut off by the rectangle.
+void FitLabel(wxStaticText& label, int width) {
+  if (label.GetSize().y >= 2 * label.GetCharHeight()) {
+    label.Wrap(width);
+    return;
+  }
+  HWND hwnd = label.GetHWND();
+  LONG style = ::GetWindowLongW(hwnd, GWL_STYLE);
+  if ((style & SS_TYPEMASK) == SS_LEFT) style = (style & ~SS_TYPEMASK) | SS_LEFTNOWORDWRAP;
+  ::SetWindowLongW(hwnd, GWL_STYLE, style);
+}
 
 // A Windows drop-down list measures no items until it is opened.
 void MeasureShownItemOnly(wxWindow*) {}
