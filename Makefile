@@ -17,7 +17,7 @@ WINDOWS_BUILD ?= build-windows
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install uninstall package layers clean windows windows-test
+.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install uninstall package layers clean windows windows-test windows-bench
 
 all: build
 
@@ -97,3 +97,10 @@ windows:
 # installer's on an Xvfb of their own.
 windows-test: windows
 	@ctest --test-dir $(WINDOWS_BUILD)/quelmar --output-on-failure -j $(JOBS)
+
+# Start-up of quelmar.exe under Wine against the bare reference window, WINDOWS_BENCH_RUNS
+# starts of each, alternately.
+WINDOWS_BENCH_RUNS ?= 11
+windows-bench: windows
+	@bash scripts/windows-bench.sh $(WINDOWS_BUILD)/quelmar/app/quelmar.exe \
+	  $(WINDOWS_BUILD)/quelmar/bare_reference.exe $(WINDOWS_BENCH_RUNS)
