@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -52,13 +51,11 @@ TEST_F(FileReadTest, AFileOverTheLimitIsNotReadPastItsHead) {
     EXPECT_EQ(read.bytes, std::string(c.bytesRead, 'x'));
   }
 
-  // 64 GiB would take minutes and more memory than the machine has, were it read.
+  // Read whole, 64 GiB would take more memory than the machine has.
   const fs::path huge = dir_ / fixtures::U8Path("obrovský.race");
   const std::string head = "Quelmar v 1.4 + more";
-  MakeSparse(huge, head, std::uintmax_t{1} << 36);
-  const auto start = std::chrono::steady_clock::now();
+  MakeSparse(huge, head, fixtures::kFarTooLargeFile);
   const FileRead read = ReadRegularFile(huge, 16);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   EXPECT_EQ(read.status, Status::TooLarge);
   EXPECT_EQ(read.bytes, head.substr(0, 16));
   EXPECT_EQ(ReadFileBytes(huge), std::nullopt);

@@ -178,7 +178,7 @@ TEST_F(FileFlowsTest, FilesThatAreNoRegularFileOrTooLargeAreRefusedUnread) {
   const fs::path hugeOld = folder / fixtures::U8Path("stará.race");
   const auto sparse = [](const fs::path& path, const std::string& head) {
     fixtures::WriteBytes(path, head);
-    fixtures::Resize(path, std::uintmax_t{1} << 36);
+    fixtures::Resize(path, fixtures::kFarTooLargeFile);
   };
   sparse(huge, std::string("Quelmar v 1.4\0\0\0", 16) + "telo");
   sparse(hugeOld, std::string("Quelmar v 1.2\0\0\0", 16));

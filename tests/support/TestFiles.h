@@ -42,4 +42,12 @@ bool HasKeptAttributes(const std::filesystem::path& path);
 // Grows a file to `size` bytes without writing them (a hole where the system has them).
 void Resize(const std::filesystem::path& path, std::uintmax_t size);
 
+// A size far above every reader's limit for a file made by Resize: 64 GiB of holes where the
+// file system keeps them, 64 MiB under Windows, where Wine writes out every byte.
+#ifdef _WIN32
+inline constexpr std::uintmax_t kFarTooLargeFile = std::uintmax_t{1} << 26;
+#else
+inline constexpr std::uintmax_t kFarTooLargeFile = std::uintmax_t{1} << 36;
+#endif
+
 }  // namespace quelmar::fixtures
