@@ -100,7 +100,25 @@ void MainDialog::OnAbout() {
 }
 
 void MainDialog::OnExit() {
-  tk::ExitProcess(0);
+  if (MayEnd()) tk::ExitProcess(0);
+}
+
+void MainDialog::OnCancel() {
+  if (MayEnd()) Dialog::OnCancel();
+}
+
+bool MainDialog::MayEnd() {
+  if (!state_.heroUnsaved) return true;
+  switch (tk::MessageBox(UnsavedHeroQuestion(state_.hero.name), std::string(kProgramTitle),
+                         tk::MessageIcon::Question, tk::MessageButtons::YesNoCancel)) {
+    case tk::kIdYes:
+      // A cancelled or failed save keeps the program, and the hero, open.
+      return SaveHero();
+    case tk::kIdNo:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace quelmar

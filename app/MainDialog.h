@@ -32,6 +32,8 @@ class MainDialog : public tk::Dialog {
 
   bool OnInitDialog() override;
   void DoDataExchange(tk::DataExchange& dx) override;
+  // Escape and the close box: the program ends once MayEnd agrees.
+  void OnCancel() override;
 
   GameState& state() { return state_; }
 
@@ -95,7 +97,8 @@ class MainDialog : public tk::Dialog {
   void OnRandomName();
   void OnNameDatabaseChosen(int command);
 
-  void SaveHero();
+  // True when the hero was written.
+  bool SaveHero();
   void OpenHero();
   void OnExportTxt();
   void OnRecentHero(std::size_t position);
@@ -106,6 +109,9 @@ class MainDialog : public tk::Dialog {
   void OnExportXls();
   void OnAbout();
   void OnExit();
+  // The one question before the program ends, whatever the way out (Escape, the close box,
+  // "Ukončiť"; a new way calls OnCancel or OnExit): false when the user stays.
+  bool MayEnd();
 
   // --- Helpers -----------------------------------------------------------------------------
   void BuildCharacterSheetText();

@@ -33,15 +33,18 @@ void MainDialog::BindHeroFile() {
   Bind(ids::cmd::ExportTxt, Event::Click, [this] { OnExportTxt(); });
 }
 
-void MainDialog::SaveHero() {
-  if (state_.hero.level < 1) return;
+bool MainDialog::SaveHero() {
+  if (state_.hero.level < 1) return false;
   std::string path;
-  if (SaveChosenFile(
+  if (!SaveChosenFile(
           kHeroFiles, state_.hero.name,
           [this] { return WriteHeroFile(state_.hero, state_.heroRace, state_.heroClass); }, {},
           &path)) {
-    RememberHero(path);
+    return false;
   }
+  state_.heroUnsaved = false;
+  RememberHero(path);
+  return true;
 }
 
 bool MainDialog::MayReplaceHero() {
@@ -72,6 +75,7 @@ void MainDialog::ReadHero(const std::string* path) {
 
   if (opened) {
     TakeOpenedHero(state_, std::move(file));
+    state_.heroUnsaved = false;
     RememberHero(openedPath);
     const Hero& hero = state_.hero;
     if (hero.raceSlot == kCustomRaceSlot) {

@@ -66,6 +66,7 @@ void MainDialog::GenerateLevelOne() {
     choices.weightItem = ListItemText(m::WeightList, weightIndex);
   }
   GenerateLevelOneHero(state_, choices);
+  state_.heroUnsaved = true;
   BuildCharacterSheetText();
 
   EnableHeroControls();
@@ -109,6 +110,7 @@ void MainDialog::RaiseLevel() {
         return specializationDialog.choiceIndex;
       },
       state_.random);
+  state_.heroUnsaved = true;
   if (level >= kMaxLevel) EnableControl(m::RaiseLevelButton, false);
   BuildCharacterSheetText();
   UpdateData(false);
@@ -119,6 +121,7 @@ void MainDialog::LowerLevel() {
   UpdateData(true);
   EnableControl(m::RaiseLevelButton, true);
   int level = LowerHeroLevel(state_.hero);
+  state_.heroUnsaved = true;
   if (level <= 1) EnableControl(m::LowerLevelButton, false);
   BuildCharacterSheetText();
   UpdateData(false);

@@ -67,8 +67,11 @@ int RaiseHeroLevel(Hero& hero, const ClassTable& classes, const LevelUpChoices& 
   }
 
   const ClassRules& rules = classes[hero.classSlot];
-  hero.hitPoints[level] =
-      ClampToInt(hero.hitPoints[level - 1] + HitPointGain(hero, rules, level, choices, random));
+  // Near the limit (a hand-made file) the points stop there, so the hero still saves and opens.
+  const std::int64_t points =
+      std::int64_t{hero.hitPoints[level - 1]} + HitPointGain(hero, rules, level, choices, random);
+  hero.hitPoints[level] = static_cast<int>(
+      std::clamp<std::int64_t>(points, -kHeroValueLimit, kHeroValueLimit));
 
   ApplyThiefPerception(hero, level, +1);
   return level;

@@ -21,6 +21,8 @@ struct GameState {
   ClassTable classes;
   GeneratorSettings settings;
   Random random;
+  // From a generation or a level change until a save or an open: ending the program asks.
+  bool heroUnsaved = false;
 };
 
 }  // namespace quelmar

@@ -30,8 +30,9 @@ inline constexpr std::size_t kNotesBytes = kMaxTextBytes;  // 1 MiB
 inline constexpr FieldBounds kHitPointAddend{-99, 99};
 inline constexpr FieldBounds kFixedHitPointGain{0, 99};
 inline constexpr FieldBounds kAttributeBound{0, 99};  // a main attribute's minimum and maximum
-inline constexpr FieldBounds kExperience{0, INT32_MAX};
-inline constexpr FieldBounds kMagicEnergy{-1, INT32_MAX};  // -1: none at that level
+// Only shown, never computed with, so any value a file holds is taken.
+inline constexpr FieldBounds kExperience{INT32_MIN, INT32_MAX};
+inline constexpr FieldBounds kMagicEnergy{INT32_MIN, INT32_MAX};  // -1: none at that level
 inline constexpr FieldBounds kMagicRangeBound{-1, 99};
 // Attribute indices are 0-4; the die code and both flags have a meaning for every value.
 }  // namespace class_envelope

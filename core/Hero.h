@@ -8,6 +8,11 @@
 
 namespace quelmar {
 
+// Attributes and hit points stay within this, in either direction: a hero file holding more is
+// refused, so the level changes stop here too, and every rule computation on the hero stays
+// inside 32 bits.
+inline constexpr int kHeroValueLimit = 1'000'000;
+
 struct ProfiPoints {
   int base = 0;
   int byLevel = 0;

@@ -3,6 +3,7 @@
 // race and class slots, creation and level-up methods.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace quelmar {
@@ -81,5 +82,10 @@ inline constexpr std::string_view kProgramTitle = "Quelmar v 1.4";
 // Asked before a hero above level 1 is generated anew, or any hero is replaced by an open.
 inline constexpr std::string_view kReplaceQuestion =
     "Stávajúca postava bude prepísaná.\nSkutočne chcete pokračovat?";
+
+// Asked when the program is to end with a hero that has changed since it was last saved.
+inline std::string UnsavedHeroQuestion(const std::string& name) {
+  return "Hrdina " + name + " nie je uložený. Uložiť ho pred ukončením?";
+}
 
 }  // namespace quelmar

@@ -1,5 +1,6 @@
 #include "herofile/HeroFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -22,6 +23,12 @@ int ReadWithin(ByteReader& reader, int first, int last) {
   const std::int32_t value = reader.Int32();
   if (value < first || value > last) reader.Fail();
   return value;
+}
+
+// The rules keep to the limit; this keeps a hero from elsewhere (a test, a future rule) from
+// becoming a file that no longer opens.
+int WithinLimit(int value) {
+  return std::clamp(value, -kHeroValueLimit, kHeroValueLimit);
 }
 
 int ReadHeroValue(ByteReader& reader) {
@@ -59,13 +66,13 @@ std::variant<std::string, HeroWriteError> WriteHeroFile(const Hero& hero, const 
   writer.Text(hero.alignment, kHeroTextBytes);
   writer.Int32(hero.height);
   writer.Int32(hero.weight);
-  for (const int value : hero.hitPoints) writer.Int32(value);
+  for (const int value : hero.hitPoints) writer.Int32(WithinLimit(value));
   if (HasMagicEnergy(hero.classSlot, classRules)) {
     for (const auto& table : hero.magicEnergy) {
       for (const int value : table) writer.Int32(value);
     }
   }
-  for (const int a : kFileAttributeOrder) writer.Int32(hero.attributes[a]);
+  for (const int a : kFileAttributeOrder) writer.Int32(WithinLimit(hero.attributes[a]));
   if (!writer.ok()) return *writer.failure();
   return writer.bytes();
 }
@@ -82,14 +89,14 @@ BodyReadResult ReadHeroFile(ByteReader& reader, HeroFile& file) {
   if (reader.ok() && hero.raceSlot == kCustomRaceSlot) {
     const BodyReadResult body = ReadRaceBody(reader, read.race);
     if (!body.ok()) return EmbeddedFailure(body, kRaceFileExtension);
-    // An embedded body has no notes; the next save could not keep them.
-    if (!read.race.notes.empty()) return Damaged();
+    // A hand-made file may carry notes; the hero has nowhere to keep them.
+    read.race.notes.clear();
   }
   hero.classSlot = ReadWithin(reader, 0, kClassSlotCount - 1);
   if (reader.ok() && hero.classSlot == kCustomClassSlot) {
     const BodyReadResult body = ReadClassBody(reader, read.classRules);
     if (!body.ok()) return EmbeddedFailure(body, kClassFileExtension);
-    if (!read.classRules.notes.empty()) return Damaged();
+    read.classRules.notes.clear();
   }
   hero.gender = ReadWithin(reader, 0, 1);
   hero.level = ReadWithin(reader, 1, kMaxLevel);

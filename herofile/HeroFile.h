@@ -19,9 +19,8 @@ namespace quelmar {
 inline constexpr std::string_view kHeroFileFilter = "Súbor s postavou (*.hero)|*.hero||";
 inline constexpr std::string_view kHeroFileExtension = "hero";
 
-// Attributes and hit points beyond this, in either direction, are refused: no hero the rules
-// make comes near it, and within it every rule computation on the hero stays inside 32 bits.
-inline constexpr int kHeroValueLimit = 1'000'000;
+// Attributes and hit points beyond kHeroValueLimit (core/Hero.h), in either direction, are
+// refused.
 // The name, the specialization and the alignment are refused beyond this many bytes, by the
 // reader and by the writer; the embedded bodies keep to race_envelope and class_envelope.
 inline constexpr std::size_t kHeroTextBytes = 4096;
@@ -37,14 +36,16 @@ using HeroWriteError = UnencodableText;
 
 // The bytes of a hero file. `race` and `classRules` are the hero's own copies of the custom race
 // and class; each is embedded (with empty notes) only when the hero has it, and the embedded
-// class alone decides whether a custom-class hero's magic energy is stored.
+// class alone decides whether a custom-class hero's magic energy is stored. What is written
+// always opens again: attributes and hit points are kept within kHeroValueLimit.
 std::variant<std::string, HeroWriteError> WriteHeroFile(const Hero& hero, const RaceRules& race,
                                                         const ClassRules& classRules);
 
 // Reads a whole hero file. `file.race` and `file.classRules` come in as the custom slots are now,
 // since an embedded body reads into them as a .race or .class file reads into its slot. A file
 // that ends early, holds an impossible length, a slot, gender or level out of range, a value
-// beyond kHeroValueLimit or bytes after its end is Damaged; an embedded body of a wrong version
+// beyond kHeroValueLimit or bytes after its end is Damaged; notes of an embedded body are read
+// and dropped, as the next save would drop them; an embedded body of a wrong version
 // is WrongVersion with embeddedExtension set. `file` changes only when the whole file was good.
 BodyReadResult ReadHeroFile(ByteReader& reader, HeroFile& file);
 

@@ -7,11 +7,12 @@
 
 namespace tk {
 
-// What a modal run ends with, and the ids of the OK and Cancel buttons that end it so.
+// What a modal run ends with, and the ids of the OK and Cancel buttons that end it so; a
+// message box answers with the id of its button.
 enum DialogResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
 enum class MessageIcon { None, Error, Warning, Question };
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 
 // Every member has a default, so a request names only what it needs.
 struct FileDialogRequest {

@@ -78,13 +78,16 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // Opens a fresh main window with this seed over a fresh state, runs the script in it and
-  // presses Escape if the script left it open. Returns what DoModal returned.
+  // presses Escape if the script left it open, the hero let go unasked (ExitTest.cpp asks).
+  // Returns what DoModal returned.
   int Run(std::uint32_t seed, Script script) {
     dialog.reset();
     state = GameState{};
-    backend.OnDialog(ids::kMainDialog, [script = std::move(script)](Driver& d) {
-      script(d);
-      if (d.IsOpen()) d.PressEscape();
+    backend.OnDialog(ids::kMainDialog, [this, body = std::move(script)](Driver& d) {
+      body(d);
+      if (!d.IsOpen()) return;
+      state.heroUnsaved = false;
+      d.PressEscape();
     });
     dialog = std::make_unique<MainDialog>(state, seed);
     if (beforeStart) beforeStart(*dialog);

@@ -74,6 +74,10 @@ class SoakBackend : public tk::headless::HeadlessBackend {
   int ShowMessageBox(const tk::MessageBoxRequest& request) override {
     messages.push_back(request);
     if (request.buttons == tk::MessageButtons::YesNo) return Chance(0.5) ? tk::kIdYes : tk::kIdNo;
+    if (request.buttons == tk::MessageButtons::YesNoCancel) {
+      const int answers[] = {tk::kIdYes, tk::kIdNo, tk::kIdCancel};
+      return answers[Below(3)];
+    }
     return tk::kIdOk;
   }
 

@@ -84,7 +84,8 @@ class SoakTest : public MainWindowTest {
         Check(d, "start-up");
         while (done < count && !failed_) {
           if (soak.Chance(0.0005)) {
-            d.PressEscape();  // the program ends; the next run starts from nothing
+            // The program ends, once the unsaved question lets it; the next run starts anew.
+            while (d.IsOpen()) d.PressEscape();
             return;
           }
           int pick = soak.Below(total);
@@ -96,7 +97,7 @@ class SoakTest : public MainWindowTest {
             Perform(d, actions[i]);
           }
         }
-        d.PressEscape();
+        while (d.IsOpen()) d.PressEscape();
       });
       dialog = std::make_unique<MainDialog>(state, static_cast<std::uint32_t>(random()));
       dialog->DoModal();

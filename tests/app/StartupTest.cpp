@@ -120,21 +120,6 @@ TEST_F(MainWindowTest, NameDatabaseMenuListsTheFilesWithTheFirstMarked) {
   });
 }
 
-TEST_F(MainWindowTest, ExitEndsTheProgramAtOnceAlsoWithAnUnsavedHero) {
-  try {
-    Run(7u, [&](Driver& d) {
-      Generate(d);
-      ASSERT_EQ(state.hero.level, 1);
-      d.Menu(ids::cmd::Exit);
-      ADD_FAILURE() << "the program went on after Ukončiť";
-    });
-    ADD_FAILURE() << "the program did not exit";
-  } catch (const tk::headless::ProcessExited& exited) {
-    EXPECT_EQ(exited.status, 0);
-  }
-  EXPECT_TRUE(backend.messages().empty());
-}
-
 TEST_F(MainWindowTest, AboutBoxOpensFromTheMenuAndClosesWithOk) {
   backend.OnDialog(ids::kAboutDialog, [](Driver& about) {
     EXPECT_EQ(about.dialog().Caption(), "O Programe");

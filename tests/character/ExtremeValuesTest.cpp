@@ -100,8 +100,9 @@ TEST(ExtremeValuesTest, GenerationAndEveryLevelSaturateAtTheIntegerEnds) {
           while (hero.level < kMaxLevel) {
             RaiseHeroLevel(hero, state.classes, levelUp, nullptr, state.random);
           }
+          // The level changes stop at the hero's limit, so the hero still saves and opens.
           if (classSlot == CustomClass) {
-            EXPECT_EQ(hero.hitPoints[kMaxLevel], v < 0 ? INT_MIN : INT_MAX);
+            EXPECT_EQ(hero.hitPoints[kMaxLevel], v < 0 ? -kHeroValueLimit : kHeroValueLimit);
           }
           EXPECT_TRUE(same(hero.profiPoints[Charisma].byLevel));
           while (hero.level > 1) LowerHeroLevel(hero);

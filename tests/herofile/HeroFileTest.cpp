@@ -397,16 +397,35 @@ TEST(HeroFileTest, ADamagedEmbeddedBodyIsDamaged) {
   bytes = CustomGolden().bytes;
   PutInt(bytes, raceBody + 16, 0x10000);  // the race's name length
   ExpectRefused(bytes, Status::Damaged, "race name past the end");
+}
 
-  // Notes in an embedded body: a save would drop them, so the file is not what it seems.
+// A hand-made file may give an embedded race or class notes: it opens as without them, and the
+// next save writes none.
+TEST(HeroFileTest, NotesOfAnEmbeddedBodyOpenAndAreDropped) {
+  const Golden& golden = CustomGolden();
+  const std::size_t raceBody = 16 + 4 + 4 + 4;
+  const std::size_t classBody = raceBody + kOrkBody.size() + 4;
   const std::size_t raceNotes = classBody - 4 - 4;
   const std::size_t classNotes = classBody + MonkBody(true).size() - 4;
-  for (const std::size_t notes : {raceNotes, classNotes}) {
-    bytes = CustomGolden().bytes;
+  for (const std::size_t notes : {classNotes, raceNotes}) {  // the later one first
+    SCOPED_TRACE(notes == raceNotes ? "race notes" : "class notes");
+    std::string bytes = golden.bytes;
     ASSERT_EQ(IntAt(bytes, notes), 0);
-    PutInt(bytes, notes, 1);
-    bytes.insert(notes + 4, "x");
-    ExpectRefused(bytes, Status::Damaged, "notes in an embedded body");
+    PutInt(bytes, notes, 6);
+    bytes.insert(notes + 4, "z lesa");
+    HeroFile file{BaseHero(1, Thief, 3), Ork(), Monk(true)};
+    ByteReader reader(bytes);
+    ASSERT_TRUE(ReadHeroFile(reader, file).ok());
+    RaceRules race = golden.race;
+    ClassRules classRules = golden.classRules;
+    race.notes.clear();
+    classRules.notes.clear();
+    EXPECT_EQ(file.hero, golden.hero);
+    EXPECT_EQ(file.race, race);
+    EXPECT_EQ(file.classRules, classRules);
+    const auto written = WriteHeroFile(file.hero, file.race, file.classRules);
+    ASSERT_TRUE(std::holds_alternative<std::string>(written));
+    EXPECT_EQ(std::get<std::string>(written), golden.bytes);
   }
 }
 

@@ -10,7 +10,9 @@
 namespace tk::wx {
 
 int WxBackend::ShowMessageBox(const MessageBoxRequest& request) {
-  long style = request.buttons == MessageButtons::YesNo ? wxYES_NO : wxOK;
+  long style = wxOK;
+  if (request.buttons == MessageButtons::YesNo) style = wxYES_NO;
+  if (request.buttons == MessageButtons::YesNoCancel) style = wxYES_NO | wxCANCEL;
   switch (request.icon) {
     case MessageIcon::Error:
       style |= wxICON_ERROR;
@@ -26,13 +28,19 @@ int WxBackend::ShowMessageBox(const MessageBoxRequest& request) {
       break;
   }
   wxMessageDialog box(TopWindow(), ToWx(request.text), ToWx(request.caption), style);
-  box.SetYesNoLabels(ToWx("Áno"), ToWx("Nie"));
+  if (request.buttons == MessageButtons::YesNoCancel) {
+    box.SetYesNoCancelLabels(ToWx("Áno"), ToWx("Nie"), ToWx("Zrušiť"));
+  } else {
+    box.SetYesNoLabels(ToWx("Áno"), ToWx("Nie"));
+  }
   box.SetOKLabel(ToWx("OK"));
   messageBox_ = &box;
   int answer = box.ShowModal();
   messageBox_ = nullptr;
   if (answer == wxID_YES) return kIdYes;
   if (answer == wxID_NO) return kIdNo;
+  // Escape and the close box of a box with Zrušiť answer as Zrušiť does.
+  if (answer == wxID_CANCEL && request.buttons == MessageButtons::YesNoCancel) return kIdCancel;
   return kIdOk;
 }
 
