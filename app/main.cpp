@@ -11,6 +11,7 @@
 #include "app/GeneratorApp.h"
 #include "resources/Icon.h"
 #include "resources/ResourceIds.h"
+#include "toolkit/wx/Look.h"
 #include "toolkit/wx/WxBackend.h"
 
 #include <wx/app.h>
@@ -25,6 +26,12 @@
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kNoDisplay = 1;
+
+constexpr const char* kNoDisplayMessage =
+    "quelmar: chýba grafický displej: nedá sa k nemu pripojiť (premenná DISPLAY nie je nastavená "
+    "alebo displej nie je dostupný). Quelmar potrebuje grafické prostredie; bez neho funguje len "
+    "--help a --version.\n";
 
 #ifdef _WIN32
 std::string Utf8(const wchar_t* text) {
@@ -116,6 +123,20 @@ int main(int argc, char** argv) {
     case quelmar::CommandLine::Action::Run:
       break;
   }
+  if (!tk::wx::OpenDisplay()) {
+    std::fputs(kNoDisplayMessage, stderr);
+    return kNoDisplay;
+  }
+  tk::wx::SendAssertionsToStandardError();
   wxApp::SetInstance(new QuelmarApplication(line.file));
-  return wxEntry(argc, argv);
+  // wx gets the program's name alone: the command line has been read, and wx would only warn,
+  // in English, about a file name that is not UTF-8.
+  int wxArgc = 1;
+  char* wxArgv[] = {argv[0], nullptr};
+  const int status = wxEntry(wxArgc, wxArgv);
+  if (status == -1) {
+    std::fputs(kNoDisplayMessage, stderr);
+    return kNoDisplay;
+  }
+  return status;
 }

@@ -13,7 +13,39 @@ packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libx
           # The installed program's test reads its windows the way a screen reader does.
           dbus at-spi2-core libatspi2.0-dev
           # clang and its sanitizer and libFuzzer runtimes: make sanitize, make fuzz.
-          clang libclang-rt-dev)
+          clang libclang-rt-dev
+          # The locales the tests run the program under.
+          locales)
+
+# The locales the tests need: the program's own output stays the same in each, GTK's texts
+# follow the Slovak one.
+test_locales=(sk_SK.UTF-8 cs_CZ.UTF-8 de_DE.UTF-8 tr_TR.UTF-8)
+
+run_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "Needs root rights: $*" >&2
+    return 1
+  fi
+}
+
+generate_locales() {
+  local wanted=()
+  for l in "${test_locales[@]}"; do
+    # locale -a spells them sk_SK.utf8.
+    if ! locale -a 2>/dev/null | grep -qx "${l%.UTF-8}.utf8"; then wanted+=("$l"); fi
+  done
+  [ ${#wanted[@]} -eq 0 ] && return 0
+  echo "Generating locales: ${wanted[*]}"
+  for l in "${wanted[@]}"; do
+    run_as_root sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+    grep -qx "${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | run_as_root tee -a /etc/locale.gen >/dev/null
+  done
+  run_as_root locale-gen >/dev/null
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,7 +53,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  generate_locales
+  exit 0
+fi
 
 echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -35,3 +70,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+generate_locales

@@ -223,7 +223,7 @@ TEST_F(ClassEditorGui, ComposedSavedLoadedAndAHeroGeneratedWithItsMagicEnergy) {
         }
         backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-class-from-editor.png"));
       })
-      .Do([&] { dialog.UserPressEscape(); });
+      .EndWithEscape(dialog, true);
   Run(script);
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
+#include <clocale>
 #include <filesystem>
 #include <string>
 
@@ -91,8 +93,8 @@ TEST_F(FileDialogGui, NoToReplacingReturnsToTheChosenFolderAndTheFileIsWrittenTh
                   std::get<std::string>(ExtractRace(state.races, Kroll, "Kroll")));
         EXPECT_FALSE(fs::exists(startFolder / "Kroll.race"));
         EXPECT_FALSE(backend.IsFileDialogOpen());
-        dialog.UserPressEscape();
-      });
+      })
+      .EndWithEscape(dialog, false);
   Run(script);
 }
 
@@ -128,9 +130,39 @@ TEST_F(FileDialogGui, AMissingFileToOpenIsToldInSlovakAndTheDialogComesBack) {
                [&] { return dialog.ListSelection(m::RaceList) == 0; })
       .Do([&] {
         EXPECT_EQ(backend.MessageBoxWindow(), nullptr);
-        dialog.UserPressEscape();
-      });
+      })
+      .EndWithEscape(dialog, false);
   Run(script);
+}
+
+// Under a Slovak locale GTK's own texts of the file dialog are Slovak, as the program takes
+// its locale from the environment (the suite's main does the same).
+TEST_F(FileDialogGui, TheOpenDialogSpeaksSlovakUnderASlovakLocale) {
+  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
+  if (!std::setlocale(LC_MESSAGES, "sk_SK.UTF-8")) {
+    GTEST_SKIP() << "sk_SK.UTF-8 is not generated (scripts/install-deps.sh makes it)";
+  }
+  gui::Script script(backend);
+  script.WaitUntilShown(dialog)
+      .Do([&] { gui::ChooseInList(Widget(m::RaceList), kCustomRaceSlot); })
+      .WaitUntilFileDialogReady()
+      .Do([&] {
+        const std::vector<std::string> texts = gui::TextsIn(backend.FileDialogWindow());
+        backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-behind-slovak-dialog.png"));
+        gui::SaveScreenshot(backend.FileDialogWindow(), gui::ArtifactPath("open-dialog-sk.png"));
+        for (const char* slovak : {"Názov", "Veľkosť", "Zmenený", "Nedávne", "Domov",
+                                   "Ďalšie umiestnenia"}) {
+          EXPECT_NE(std::find(texts.begin(), texts.end(), slovak), texts.end()) << slovak;
+        }
+        for (const char* english : {"Name", "Size", "Modified", "Recent", "Other Locations"}) {
+          EXPECT_EQ(std::find(texts.begin(), texts.end(), english), texts.end()) << english;
+        }
+        gui::Dismiss(backend.FileDialogWindow());
+      })
+      .WaitFor("the open dialog to close", [&] { return !backend.IsFileDialogOpen(); })
+      .EndWithEscape(dialog, false);
+  Run(script);
+  std::setlocale(LC_MESSAGES, before.c_str());
 }
 
 }  // namespace

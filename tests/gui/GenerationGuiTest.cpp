@@ -76,7 +76,7 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
         EXPECT_EQ(sheet, gui::AsShownInEdit(BuildCharacterSheet(state.hero, state.classes)));
         backend.SaveScreenshot(dialog, gui::ArtifactPath("main-window-level-6.png"));
       })
-      .Do([&] { dialog.UserPressEscape(); });
+      .EndWithEscape(dialog, true);
   Run(script);
 }
 
@@ -108,7 +108,7 @@ TEST_F(GenerationGui, EntryDialogsOpenFromTheirRadiosAndCancelChangesNothing) {
         .WaitFor("the entry dialog to close", [&, c] { return !c.entry->IsOpen(); })
         .Do([&] { EXPECT_EQ(state.hero.level, 0); });
   }
-  script.Do([&] { dialog.UserPressEscape(); });
+  script.EndWithEscape(dialog, false);
   Run(script);
 }
 
@@ -138,9 +138,75 @@ TEST_F(GenerationGui, RaceFileLoadsThroughTheOpenDialog) {
         EXPECT_EQ(list->GetCount(), 8u);
         EXPECT_EQ(state.races.custom().heightMin, BuiltinRaces()[3].heightMin);
       })
-      .Do([&] { dialog.UserPressEscape(); });
+      .EndWithEscape(dialog, false);
   Run(script);
   fs::remove_all(folder);
+}
+
+// Escape pressed on the keyboard as soon as an entry dialog or the specialization dialog is
+// up closes it, whatever control has the focus there.
+TEST_F(GenerationGui, EscapeOnTheKeyboardClosesEachDialogRightAfterItOpens) {
+  const struct {
+    int radio;
+    tk::Dialog* entry;
+  } entries[] = {
+      {m::CreationEnteredRollsRadio, &dialog.rollEntryDialog},
+      {m::CreationEnteredAttributesRadio, &dialog.attributeEntryDialog},
+  };
+  gui::Script script(backend);
+  script.WaitUntilShown(dialog);
+  for (const auto& c : entries) {
+    script.Do([&, c] { gui::ClickWindow(Widget(c.radio)); })
+        .WaitFor("the radio to be chosen", [&, c] { return dialog.IsChecked(c.radio); })
+        .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
+        .WaitUntilShown(*c.entry)
+        .PressKeyIn(*c.entry, WXK_ESCAPE)
+        .WaitFor("Escape to close the entry dialog", [&, c] { return !c.entry->IsOpen(); })
+        .Do([&] { EXPECT_EQ(state.hero.level, 0); });
+  }
+  script.Do([&] { gui::ClickWindow(Widget(m::CreationRandomRadio)); })
+      .WaitFor("random creation", [&] { return dialog.IsChecked(m::CreationRandomRadio); })
+      .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
+      .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; });
+  for (int level = 2; level <= 6; ++level) {
+    script.Do([&] { gui::ClickWindow(Widget(m::RaiseLevelButton)); });
+    if (level < 6) {
+      script.WaitFor("level " + std::to_string(level),
+                     [&, level] { return state.hero.level == level; });
+    }
+  }
+  script.WaitUntilShown(dialog.specializationDialog)
+      .PressKeyIn(dialog.specializationDialog, WXK_ESCAPE)
+      .WaitFor("Escape to close the specialization dialog",
+               [&] { return !dialog.specializationDialog.IsOpen() && state.hero.level == 6; })
+      .EndWithEscape(dialog, true);
+  Run(script);
+}
+
+// The unsaved hero's question in the real window: its buttons in Slovak, Zrušiť keeps the
+// program, Nie ends it.
+TEST_F(GenerationGui, EscapeWithAnUnsavedHeroAsksAndZrusitStays) {
+  gui::Script script(backend);
+  script.WaitUntilShown(dialog)
+      .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
+      .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; })
+      .WaitUntilShown(dialog)
+      .PressKeyIn(dialog, WXK_ESCAPE)
+      .WaitUntilMessageBoxReady()
+      .Do([&] {
+        wxWindow* box = backend.MessageBoxWindow();
+        EXPECT_EQ(gui::ButtonLabel(box, gui::Answer::Yes).value_or(""), "Áno");
+        EXPECT_EQ(gui::ButtonLabel(box, gui::Answer::No).value_or(""), "Nie");
+        EXPECT_EQ(gui::ButtonLabel(box, gui::Answer::Cancel).value_or(""), "Zrušiť");
+        EXPECT_EQ(FromWx(box->GetLabel()), "Quelmar v 1.4");
+        gui::SaveScreenshot(box, gui::ArtifactPath("unsaved-hero-question.png"));
+      })
+      .ClickMessageBoxButton(gui::Answer::Cancel)
+      .WaitFor("the question gone", [&] { return backend.MessageBoxWindow() == nullptr; })
+      .WaitUntilShown(dialog)
+      .Do([&] { EXPECT_TRUE(dialog.IsOpen()); })
+      .EndWithEscape(dialog, true);
+  Run(script);
 }
 
 }  // namespace

@@ -123,6 +123,21 @@ Script& Script::ClickMessageBoxButton(Answer answer) {
   });
 }
 
+Script& Script::PressKeyIn(const tk::Dialog& dialog, int wxKeyCode) {
+  Do([this, &dialog] { PointAt(backend_.WindowOf(dialog)); });
+  WaitFor("the window of dialog " + std::to_string(dialog.Template().id) + " under the pointer",
+          [this, &dialog] { return IsUnderPointer(backend_.WindowOf(dialog)); });
+  WaitFor("the window of dialog " + std::to_string(dialog.Template().id) + " to have the keyboard",
+          [this, &dialog] { return HasKeyboard(backend_.WindowOf(dialog)); });
+  return Do([wxKeyCode] { PressKey(wxKeyCode); });
+}
+
+Script& Script::EndWithEscape(const tk::Dialog& mainWindow, bool heroUnsaved) {
+  PressKeyIn(mainWindow, WXK_ESCAPE);
+  if (heroUnsaved) ClickMessageBoxButton(Answer::No);
+  return *this;
+}
+
 void Script::Arm() {
   if (timer_) return;
   timer_ = new wxTimer();

@@ -54,6 +54,13 @@ class Script {
   Script& ChooseMenuEntry(const tk::Dialog& dialog, int command, std::string what);
   // Clicks a button of the message box on screen once it is ready.
   Script& ClickMessageBoxButton(Answer answer);
+  // Presses a key in the window of an open dialog as a person does: the pointer over it
+  // (without a window manager the keys go to the window under the pointer), the window
+  // holding the keyboard, then the key through XTest.
+  Script& PressKeyIn(const tk::Dialog& dialog, int wxKeyCode);
+  // Ends the program with Escape in the main window; with an unsaved hero the question comes
+  // and is answered Nie.
+  Script& EndWithEscape(const tk::Dialog& mainWindow, bool heroUnsaved);
 
   // Starts the steps; call before the program's DoModal. They run in its event loops.
   void Arm();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "resources/Icon.h"
+#include "toolkit/wx/Look.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
   }
   // ctest reads the list of tests wherever it runs, with no display or under a sanitizer.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+  // The locale from the environment, as the program takes it.
+  if (!tk::wx::OpenDisplay()) {
+    fprintf(stderr, "The GUI tests need a display; run them under xvfb-run.
+");
+    return 1;
+  }
   wxApp::SetInstance(new wxApp());
   if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
     fprintf(stderr, "The GUI tests need a display; run them under xvfb-run.\n");

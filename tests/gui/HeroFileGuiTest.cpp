@@ -129,7 +129,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
         EXPECT_EQ(std::optional<std::string>(quelmar::fixtures::ReadBytes(textPath)),
                   Utf8ToCp1250(savedSheet));
       })
-      .Do([&] { dialog.UserPressEscape(); });
+      .EndWithEscape(dialog, false);
   Run(script);
 }
 

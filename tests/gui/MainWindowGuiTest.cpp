@@ -66,7 +66,7 @@ TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
       })
       .WaitFor("the About box to close", [&] { return !dialog.aboutDialog.IsOpen(); })
       .Do([&] { EXPECT_TRUE(dialog.IsOpen()); })
-      .Do([&] { dialog.UserPressEscape(); });
+      .EndWithEscape(dialog, false);
   Run(script);
 }
 

@@ -89,7 +89,7 @@ TEST_F(RaceEditorGui, OpensFromTheMenuLaidOutAsItsTemplate) {
         gui::ClickWindow(EditorWidget(tk::kIdCancel));
       })
       .WaitFor("the editor to close", [&] { return !editor().IsOpen(); })
-      .Do([&] { dialog.UserPressEscape(); });
+      .EndWithEscape(dialog, false);
   Run(script);
 }
 
@@ -225,8 +225,8 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
         EXPECT_EQ(state.hero.raceSlot, kCustomRaceSlot);
         EXPECT_GE(state.hero.height, 150);
         EXPECT_LE(state.hero.height, 200);
-        dialog.UserPressEscape();
-      });
+      })
+      .EndWithEscape(dialog, true);
   Run(script);
   fs::remove_all(folder);
 }

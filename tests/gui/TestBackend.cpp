@@ -205,6 +205,37 @@ std::optional<tk::Rect> ButtonOnScreen(wxWindow* commonDialog, Answer answer) {
   return ScreenRectOf(Button(commonDialog, answer));
 }
 
+namespace {
+void CollectTexts(GtkWidget* widget, std::vector<std::string>& texts) {
+  if (GTK_IS_LABEL(widget)) {
+    std::string text = gtk_label_get_text(GTK_LABEL(widget));
+    if (!text.empty()) texts.push_back(text);
+  }
+  if (GTK_IS_TREE_VIEW(widget)) {
+    GList* columns = gtk_tree_view_get_columns(GTK_TREE_VIEW(widget));
+    for (GList* c = columns; c; c = c->next) {
+      const gchar* title = gtk_tree_view_column_get_title(GTK_TREE_VIEW_COLUMN(c->data));
+      if (title && *title) texts.push_back(title);
+    }
+    g_list_free(columns);
+  }
+  if (GTK_IS_CONTAINER(widget)) {
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer data) {
+          CollectTexts(child, *static_cast<std::vector<std::string>*>(data));
+        },
+        &texts);
+  }
+}
+}  // namespace
+
+std::vector<std::string> TextsIn(wxWindow* commonDialog) {
+  std::vector<std::string> texts;
+  if (GtkWidget* widget = HandleOf(commonDialog)) CollectTexts(widget, texts);
+  return texts;
+}
+
 void Dismiss(wxWindow* commonDialog) {
   GtkWidget* widget = HandleOf(commonDialog);
   if (widget && GTK_IS_DIALOG(widget)) {

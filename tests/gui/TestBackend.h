@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Dialog.h"
 #include "toolkit/wx/WxBackend.h"
@@ -64,6 +65,9 @@ enum class Answer { Ok, Yes, No, Cancel, Accept };
 // has no such button.
 std::optional<std::string> ButtonLabel(wxWindow* commonDialog, Answer answer);
 std::optional<tk::Rect> ButtonOnScreen(wxWindow* commonDialog, Answer answer);
+// Every text GTK shows in a common dialog: its labels and its list columns' titles, mnemonic
+// marks left out.
+std::vector<std::string> TextsIn(wxWindow* commonDialog);
 // Closes the file dialog or message box on screen as its close box would.
 void Dismiss(wxWindow* commonDialog);
 

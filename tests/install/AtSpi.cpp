@@ -128,7 +128,8 @@ std::vector<Node> Node::FindAll(const std::function<bool(const Node&)>& match) c
   return found;
 }
 
-Node WaitForApplication(pid_t pid, std::chrono::seconds timeout) {
+Node WaitForApplication(pid_t pid, std::chrono::seconds timeout,
+                        const std::function<bool()>& gaveUp) {
   Initialize();
   return WaitFor(
       [pid] {
@@ -138,13 +139,15 @@ Node WaitForApplication(pid_t pid, std::chrono::seconds timeout) {
         }
         return Node();
       },
-      timeout);
+      timeout, gaveUp);
 }
 
-Node WaitFor(const std::function<Node()>& find, std::chrono::seconds timeout) {
+Node WaitFor(const std::function<Node()>& find, std::chrono::seconds timeout,
+             const std::function<bool()>& gaveUp) {
   const auto until = std::chrono::steady_clock::now() + timeout;
   while (true) {
     if (Node found = find()) return found;
+    if (gaveUp && gaveUp()) return Node();
     if (std::chrono::steady_clock::now() >= until) return Node();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }

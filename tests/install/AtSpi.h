@@ -48,11 +48,14 @@ class Node {
 void UseTheSessionsAccessibilityBus();
 
 // The application object of the process, once it has shown up on the bus.
-Node WaitForApplication(pid_t pid, std::chrono::seconds timeout = std::chrono::seconds(30));
+// Stops waiting at once when `gaveUp` says so (the program has ended).
+Node WaitForApplication(pid_t pid, std::chrono::seconds timeout = std::chrono::seconds(30),
+                        const std::function<bool()>& gaveUp = {});
 
-// Asks `find` again and again until it gives something or the time is up.
+// Asks `find` again and again until it gives something, the time is up or `gaveUp` says so.
 Node WaitFor(const std::function<Node()>& find,
-             std::chrono::seconds timeout = std::chrono::seconds(20));
+             std::chrono::seconds timeout = std::chrono::seconds(20),
+             const std::function<bool()>& gaveUp = {});
 
 // Matchers for Find.
 std::function<bool(const Node&)> RoleAndName(std::string role, std::string name);

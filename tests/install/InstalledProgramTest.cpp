@@ -78,9 +78,22 @@ class InstalledProgram : public testing::Test {
              {"LANG", "C.UTF-8"}}};
   }
 
-  // The application on the bus and, once it is up, its main window.
-  Node MainWindow(const Node& application) const {
-    return a11y::WaitFor([&] { return application.Find(RoleAndName("frame", "Quelmar v 1.4")); });
+  // The program started, its stderr kept in the scratch folder.
+  programs::Running Start(std::vector<std::string> arguments, const std::string& what) const {
+    return programs::Running(Launch(std::move(arguments)), scratch_ / (what + ".stderr"));
+  }
+
+  // The program on the bus; a program that has ended is not waited for.
+  static Node ApplicationOf(programs::Running& program) {
+    return a11y::WaitForApplication(program.pid(), std::chrono::seconds(30),
+                                    [&] { return program.Ended(); });
+  }
+
+  // The application's main window, once it is up.
+  static Node MainWindow(const Node& application, programs::Running& program) {
+    return a11y::WaitFor(
+        [&] { return application.Find(RoleAndName("frame", "Quelmar v 1.4")); },
+        std::chrono::seconds(20), [&] { return program.Ended(); });
   }
 
   const fs::path& scratch() const { return scratch_; }
@@ -93,9 +106,11 @@ TEST_F(InstalledProgram, StartedFromTheRootItListsEveryDatabaseAndDrawsAName) {
   fs::create_directories(scratch() / "home" / "quelmar" / "data");
   quelmar::fixtures::WriteBytes(scratch() / "home" / "quelmar" / "data" / "tvoje.name",
                                 "%MUZ\nTvoj\n%ZENA\nTvoja\n");
-  programs::Running program(Launch({}));
-  const Node window = MainWindow(a11y::WaitForApplication(program.pid()));
-  ASSERT_TRUE(window) << "no main window";
+  programs::Running program = Start({}, "start");
+  const Node application = ApplicationOf(program);
+  ASSERT_TRUE(application) << "not on the accessibility bus; " << program.Report();
+  const Node window = MainWindow(application, program);
+  ASSERT_TRUE(window) << "no main window; " << program.Report();
 
   const Node menu = window.Find(RoleAndName("menu", "Databázy mien"));
   ASSERT_TRUE(menu);
@@ -143,6 +158,21 @@ TEST_F(InstalledProgram, OptionsPrintTheirTextAndExit) {
   }
 }
 
+// Without a display (as over ssh) the program says so in Slovak and ends with 1, not a signal.
+TEST_F(InstalledProgram, WithoutADisplayItSaysWhatIsMissingAndEndsWithOne) {
+  for (const bool unset : {true, false}) {
+    SCOPED_TRACE(unset ? "DISPLAY empty" : "DISPLAY names no display");
+    programs::Launch launch = Launch({});
+    launch.environment["DISPLAY"] = unset ? "" : ":9876";
+    launch.environment["WAYLAND_DISPLAY"] = "";
+    const programs::Finished finished = programs::RunToEnd(launch, scratch() / "no-display");
+    EXPECT_EQ(finished.status, 1) << finished.err;
+    EXPECT_EQ(finished.err.rfind("quelmar: ", 0), 0u) << finished.err;
+    EXPECT_NE(finished.err.find("displej"), std::string::npos) << finished.err;
+    EXPECT_NE(finished.err.find("DISPLAY"), std::string::npos) << finished.err;
+  }
+}
+
 // A file named on the command line, as a double click in a file manager names it.
 TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
   struct Case {
@@ -182,9 +212,9 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
     SCOPED_TRACE(c.what);
     const fs::path file = scratch() / c.file;
     if (c.bytes) quelmar::fixtures::WriteBytes(file, *c.bytes);
-    programs::Running program(Launch({file.string()}));
-    const Node application = a11y::WaitForApplication(program.pid());
-    ASSERT_TRUE(application) << "not on the accessibility bus";
+    programs::Running program = Start({file.string()}, c.what);
+    const Node application = ApplicationOf(program);
+    ASSERT_TRUE(application) << "not on the accessibility bus; " << program.Report();
     // Those told of are missing or too short to be whole.
     if (!c.bytes || c.bytes->size() < 40) {
       // The message comes before the main window; the program starts once it is read.
@@ -197,8 +227,8 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
       EXPECT_TRUE(text) << "the message does not say \"" << c.shown << "\"";
       EXPECT_NE(text.Name().find(file.string()), std::string::npos) << text.Name();
       alert.Find(RoleAndName("push button", "OK")).Press();
-      const Node window = MainWindow(application);
-      ASSERT_TRUE(window) << "no main window after the message";
+      const Node window = MainWindow(application, program);
+      ASSERT_TRUE(window) << "no main window after the message; " << program.Report();
       // The items a closed list does not show are filled in once the window has drawn.
       const Node list = a11y::WaitFor([&] {
         const Node found = List(window, c.list);
@@ -207,8 +237,8 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
       });
       EXPECT_TRUE(list) << "no list " << c.list << " offering \"<zo suboru...>\"";
     } else {
-      const Node window = MainWindow(application);
-      ASSERT_TRUE(window) << "no main window";
+      const Node window = MainWindow(application, program);
+      ASSERT_TRUE(window) << "no main window; " << program.Report();
       EXPECT_EQ(List(window, c.list).SelectedItem(), c.shown);
       if (!c.name.empty()) {
         EXPECT_EQ(NameField(window).Text(), c.name);

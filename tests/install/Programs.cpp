@@ -98,10 +98,26 @@ Finished RunToEnd(const Launch& launch, const std::filesystem::path& scratch,
   return finished;
 }
 
-Running::Running(const Launch& launch) : pid_(Spawn(launch, nullptr, nullptr)) {}
+Running::Running(const Launch& launch, std::filesystem::path errFile)
+    : errFile_(std::move(errFile)) {
+  std::filesystem::create_directories(errFile_.parent_path());
+  const std::string errPath = errFile_.string();
+  pid_ = Spawn(launch, nullptr, &errPath);
+}
 
 Running::~Running() {
-  End(pid_);
+  if (status_ == -1) End(pid_);
+}
+
+bool Running::Ended() {
+  if (status_ == -1) status_ = WaitUntil(pid_, std::chrono::steady_clock::now());
+  return status_ != -1;
+}
+
+std::string Running::Report() {
+  const std::string said = quelmar::fixtures::ReadBytes(errFile_);
+  if (!Ended()) return "the program still runs; it said: " + said;
+  return "the program ended with status " + std::to_string(status_) + ": " + said;
 }
 
 }  // namespace programs

@@ -29,17 +29,24 @@ struct Finished {
 Finished RunToEnd(const Launch& launch, const std::filesystem::path& scratch,
                   std::chrono::seconds timeout = std::chrono::seconds(20));
 
-// A program that runs while the object lives; ended with SIGTERM when it goes.
+// A program that runs while the object lives; ended with SIGTERM when it goes. Its standard
+// error goes to `errFile`, so a program that ends early can say why.
 class Running {
  public:
-  explicit Running(const Launch& launch);
+  Running(const Launch& launch, std::filesystem::path errFile);
   ~Running();
   Running(const Running&) = delete;
   Running& operator=(const Running&) = delete;
   pid_t pid() const { return pid_; }
+  // Whether it has ended by itself; a test waiting for its windows stops waiting then.
+  bool Ended();
+  // How it ended and what it said on standard error, for a failure message.
+  std::string Report();
 
  private:
   pid_t pid_ = -1;
+  std::filesystem::path errFile_;
+  int status_ = -1;  // once ended
 };
 
 }  // namespace programs

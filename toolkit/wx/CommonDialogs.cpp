@@ -53,14 +53,15 @@ std::optional<std::string> WxBackend::ShowFileDialog(const FileDialogRequest& re
   const std::string title(request.open ? kOpenFileTitle : kSaveFileTitle);
   // No wxFD_FILE_MUST_EXIST and no wxFD_OVERWRITE_PROMPT: the layer asks those itself, in
   // Slovak.
-  wxFileDialog dialog(TopWindow(), ToWx(title), ToWx(request.folder), ToWx(request.proposedName),
+  wxFileDialog dialog(TopWindow(), ToWx(title), wxString(), ToWx(request.proposedName),
                       wildcard, request.open ? wxFD_OPEN : wxFD_SAVE);
   UseOurFileDialogLabels(dialog, request.open);
+  StartFileDialogIn(dialog, request.folder);
   fileDialog_ = &dialog;
   const int answer = dialog.ShowModal();
   fileDialog_ = nullptr;
   if (answer != wxID_OK) return std::nullopt;
-  return FromWx(dialog.GetPath());
+  return ChosenPath(dialog);
 }
 
 }  // namespace tk::wx

@@ -6,7 +6,20 @@
 #include <wx/stattext.h>
 #include <wx/window.h>
 
+#include <clocale>
+
+#include "toolkit/wx/WxText.h"
+
 namespace tk::wx {
+
+bool OpenDisplay() {
+  // wx keeps GTK from setting the locale, and GTK then speaks English; the program sets it.
+  gtk_disable_setlocale();
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  int argc = 0;
+  return gtk_init_check(&argc, nullptr);
+}
 
 // GTK's default padding makes buttons, lists and edits taller than the rectangles dialog
 // templates give them; the program's layout wants them to fit.
@@ -96,6 +109,23 @@ void AddToDesktopRecentDocuments(const std::string& path) {
   if (!uri) return;
   gtk_recent_manager_add_item(gtk_recent_manager_get_default(), uri);
   g_free(uri);
+}
+
+void StartFileDialogIn(wxFileDialog& dialog, const std::string& folder) {
+  GtkWidget* widget = dialog.GetHandle();
+  if (folder.empty() || !widget || !GTK_IS_FILE_CHOOSER(widget)) return;
+  gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(widget), folder.c_str());
+}
+
+std::string ChosenPath(wxFileDialog& dialog) {
+  GtkWidget* widget = dialog.GetHandle();
+  gchar* name = widget && GTK_IS_FILE_CHOOSER(widget)
+                    ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(widget))
+                    : nullptr;
+  if (!name) return FromWx(dialog.GetPath());
+  std::string path(name);
+  g_free(name);
+  return path;
 }
 
 }  // namespace tk::wx

@@ -14,6 +14,11 @@ class wxWindow;
 
 namespace tk::wx {
 
+// Takes the locale from the environment, so that GTK's own texts (the file dialog, the edits'
+// context menus) follow the system's language, while numbers stay as the program writes them;
+// then opens the display. False when there is none.
+bool OpenDisplay();
+
 // Widgets as compact as the dialog templates' rectangles; installed once, before the first
 // window.
 void InstallCompactStyle();
@@ -32,6 +37,10 @@ wxFont TemplateFont(const DialogTemplate& dialog);
 // The buttons of a file dialog in Slovak: wx gives GTK stock labels, which follow the
 // system's language rather than the program's.
 void UseOurFileDialogLabels(wxFileDialog& dialog, bool open);
+// Where the file dialog starts, and the path chosen in it, as the system's bytes: wx would
+// take them for UTF-8 and lose a name that is not.
+void StartFileDialogIn(wxFileDialog& dialog, const std::string& folder);
+std::string ChosenPath(wxFileDialog& dialog);
 // What a screen reader says for the widget: set on its accessibility object, so the visible
 // text stays as it is.
 void SetAccessibleName(wxWindow* widget, const std::string& name);

@@ -11,7 +11,17 @@
 
 #include <shlobj.h>
 
+#include <clocale>
+
 namespace tk::wx {
+
+// Windows has always a desktop to show windows on; the locale is the environment's, numbers
+// aside, as on GTK.
+bool OpenDisplay() {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  return true;
+}
 
 // The native controls are the ones the templates' rectangles were drawn for. A group box
 // drawn the native way: wx's own drawing blits a buffer over the lists it frames, which stay
@@ -54,6 +64,15 @@ void SetAccessibleName(wxWindow*, const std::string&) {}
 void AddToDesktopRecentDocuments(const std::string& path) {
   const std::wstring wide = ToWx(path).ToStdWstring();
   ::SHAddToRecentDocs(SHARD_PATHW, wide.c_str());
+}
+
+// wx's strings are UTF-16 here, as the system's paths are.
+void StartFileDialogIn(wxFileDialog& dialog, const std::string& folder) {
+  if (!folder.empty()) dialog.SetDirectory(ToWx(folder));
+}
+
+std::string ChosenPath(wxFileDialog& dialog) {
+  return FromWx(dialog.GetPath());
 }
 
 }  // namespace tk::wx

@@ -9,6 +9,7 @@
 #include <wx/mstream.h>
 #include <wx/toplevel.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -23,6 +24,17 @@ namespace {
 const wxString kIconResource = "QUELMAR";
 }  // namespace
 #endif
+
+void SendAssertionsToStandardError() {
+#ifdef NDEBUG
+  wxSetAssertHandler([](const wxString& file, int line, const wxString& function,
+                        const wxString& condition, const wxString& message) {
+    std::fprintf(stderr, "quelmar: wxWidgets: %s:%d %s: %s %s\n", file.utf8_str().data(), line,
+                 function.utf8_str().data(), condition.utf8_str().data(),
+                 message.utf8_str().data());
+  });
+#endif
+}
 
 WxBackend::WxBackend() {
 #if wxUSE_LIBPNG

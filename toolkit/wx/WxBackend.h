@@ -22,6 +22,10 @@ namespace tk::wx {
 
 class DialogWindow;
 
+// In a release build wxWidgets' assertions go to standard error, never to a dialog in front of
+// the user; a debug build keeps wx's own handling.
+void SendAssertionsToStandardError();
+
 class WxBackend : public Backend {
  public:
   WxBackend();  // installs itself as the current backend until destroyed
