@@ -71,7 +71,7 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   panel_->SetSize(client);
   panel_->Bind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
   top_->CentreOnScreen();
-  top_->Bind(wxEVT_CHAR_HOOK, &DialogWindow::OnCharHook, this);
+  TakeKeysFirst(top_, [this, alive = alive_](int key) { return *alive && OnKey(key); });
   top_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     if (event.CanVeto()) event.Veto();
     if (dialog_.IsOpen()) dialog_.UserClose();
@@ -248,27 +248,26 @@ void DialogWindow::OnFirstPaint(wxPaintEvent& event) {
   });
 }
 
-void DialogWindow::OnCharHook(wxKeyEvent& event) {
-  const int key = event.GetKeyCode();
+bool DialogWindow::OnKey(int key) {
+  if (ended_ || !dialog_.IsOpen()) return false;
   if (key == WXK_ESCAPE) {
     dialog_.UserPressEscape();
-    return;
+    return true;
   }
-  if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
-    wxWindow* focus = wxWindow::FindFocus();
-    int focusId = kNoId;
-    for (size_t i = 0; i < widgets_.size(); ++i) {
-      if (widgets_[i] == focus) focusId = dialog_.Controls()[i].id();
+  wxWindow* focus = wxWindow::FindFocus();
+  int focusId = kNoId;
+  for (size_t i = 0; i < widgets_.size(); ++i) {
+    // A multi-line edit is a text view inside the widget wx gives us.
+    if (widgets_[i] && (widgets_[i] == focus || (focus && widgets_[i]->IsDescendant(focus)))) {
+      focusId = dialog_.Controls()[i].id();
     }
-    if (focusId != kNoId && dialog_.State(focusId).kind() == ControlKind::MultiLineEdit) {
-      event.Skip();
-      return;
-    }
-    if (focusId != kNoId && focusId != dialog_.FocusId()) dialog_.UserFocus(focusId);
-    dialog_.UserPressEnter();
-    return;
   }
-  event.Skip();
+  if (focusId != kNoId && dialog_.State(focusId).kind() == ControlKind::MultiLineEdit) {
+    return false;  // the edit takes a new line
+  }
+  if (focusId != kNoId && focusId != dialog_.FocusId()) dialog_.UserFocus(focusId);
+  dialog_.UserPressEnter();
+  return true;
 }
 
 }  // namespace tk::wx

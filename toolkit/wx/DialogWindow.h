@@ -69,7 +69,8 @@ class DialogWindow : public DialogView {
   void BindFocus(wxWindow* widget, int id);
   void Apply(int index);
   void ApplyFocus();
-  void OnCharHook(wxKeyEvent& event);
+  // Escape and Enter, whatever control has the focus; true when the key was taken.
+  bool OnKey(int key);
   void OnFirstPaint(wxPaintEvent& event);
 
   Dialog& dialog_;

@@ -12,6 +12,38 @@
 
 namespace tk::wx {
 
+void TakeKeysFirst(wxWindow* top, std::function<bool(int wxKeyCode)> onKey) {
+  GtkWidget* window = top ? top->GetHandle() : nullptr;
+  if (!window) return;
+  using Handler = std::function<bool(int)>;
+  // "event" comes before "key-press-event", whose handlers (wx's and GtkWindow's own) hand the
+  // key to the focused control.
+  g_signal_connect_data(
+      window, "event",
+      G_CALLBACK(+[](GtkWidget*, GdkEvent* any, gpointer data) -> gboolean {
+        if (any->type != GDK_KEY_PRESS) return FALSE;
+        const GdkEventKey* event = &any->key;
+        int key = 0;
+        switch (event->keyval) {
+          case GDK_KEY_Escape:
+            key = WXK_ESCAPE;
+            break;
+          case GDK_KEY_Return:
+          case GDK_KEY_ISO_Enter:
+            key = WXK_RETURN;
+            break;
+          case GDK_KEY_KP_Enter:
+            key = WXK_NUMPAD_ENTER;
+            break;
+          default:
+            return FALSE;
+        }
+        return (*static_cast<Handler*>(data))(key) ? TRUE : FALSE;
+      }),
+      new Handler(std::move(onKey)),
+      +[](gpointer data, GClosure*) { delete static_cast<Handler*>(data); }, GConnectFlags(0));
+}
+
 bool OpenDisplay() {
   // wx keeps GTK from setting the locale, and GTK then speaks English; the program sets it.
   gtk_disable_setlocale();

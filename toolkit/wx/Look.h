@@ -4,6 +4,7 @@
 
 #include <wx/font.h>
 
+#include <functional>
 #include <string>
 
 #include "toolkit/Template.h"
@@ -18,6 +19,10 @@ namespace tk::wx {
 // context menus) follow the system's language, while numbers stay as the program writes them;
 // then opens the display. False when there is none.
 bool OpenDisplay();
+
+// Escape and Enter go to `onKey` before any control of the top-level window sees them (a
+// drop-down list or a button would take them otherwise); it returns true when it took the key.
+void TakeKeysFirst(wxWindow* top, std::function<bool(int wxKeyCode)> onKey);
 
 // Widgets as compact as the dialog templates' rectangles; installed once, before the first
 // window.

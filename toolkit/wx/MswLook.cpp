@@ -1,6 +1,7 @@
 #include "toolkit/wx/Look.h"
 
 #include <wx/filedlg.h>
+#include <wx/event.h>
 #include <wx/stattext.h>
 #include <wx/sysopt.h>
 #include <wx/window.h>
@@ -12,6 +13,8 @@
 #include <shlobj.h>
 
 #include <clocale>
+#include <functional>
+#include <utility>
 
 namespace tk::wx {
 
@@ -64,6 +67,16 @@ void SetAccessibleName(wxWindow*, const std::string&) {}
 void AddToDesktopRecentDocuments(const std::string& path) {
   const std::wstring wide = ToWx(path).ToStdWstring();
   ::SHAddToRecentDocs(SHARD_PATHW, wide.c_str());
+}
+
+// Windows lets the dialog see a key before its controls through wx's char hook.
+void TakeKeysFirst(wxWindow* top, std::function<bool(int wxKeyCode)> onKey) {
+  if (!top) return;
+  top->Bind(wxEVT_CHAR_HOOK, [onKey = std::move(onKey)](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const bool ours = key == WXK_ESCAPE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    if (!ours || !onKey(key)) event.Skip();
+  });
 }
 
 // wx's strings are UTF-16 here, as the system's paths are.
