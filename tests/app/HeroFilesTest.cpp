@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,56 @@ TEST_F(HeroFilesTest, NoToTheQuestionACancelOrAMissingFileChangeNothing) {
     EXPECT_EQ(dialogs.back().request.proposedName, "nie je.hero");
     EXPECT_EQ(dialogs.back().request.folder, Scratch().string());
   });
+}
+
+// What the program computes, shows and writes of its own is the same bytes in every locale:
+// decimal commas (de_DE) and the dotted i (tr_TR) change nothing.
+TEST_F(HeroFilesTest, SheetExportAndEveryFileFormatAreTheSameInEveryLocale) {
+  struct Output {
+    std::string sheet, hero, text, race, klass;
+    bool operator==(const Output&) const = default;
+  };
+  const char* const locales[] = {"C", "sk_SK.UTF-8", "cs_CZ.UTF-8", "de_DE.UTF-8", "tr_TR.UTF-8"};
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+  std::optional<Output> inC;
+  for (const char* name : locales) {
+    SCOPED_TRACE(name);
+    if (!std::setlocale(LC_ALL, name)) {
+      ADD_FAILURE() << name << " is not generated (scripts/install-deps.sh makes it)";
+      continue;
+    }
+    const fs::path folder = Scratch() / name;
+    fs::create_directories(folder);
+    EscapeNextSpecialization();
+    Output out;
+    Run(11u, [&](Driver& d) {
+      Choose(d, "Trpaslík", "Kúzelník", "žena");
+      Generate(d, "Iveta");
+      GoToLevel(d, 12);
+      out.sheet = Sheet(d);
+      Save(d, folder / "Iveta.hero");
+      Export(d, folder / "Iveta.txt");
+      backend.AnswerFileDialog((folder / "r.race").string());
+      d.Menu(ids::cmd::ExtractRace);
+      backend.AnswerFileDialog((folder / "c.class").string());
+      d.Menu(ids::cmd::ExtractClass);
+    });
+    out.hero = ReadAll(folder / "Iveta.hero");
+    out.text = ReadAll(folder / "Iveta.txt");
+    out.race = ReadAll(folder / "r.race");
+    out.klass = ReadAll(folder / "c.class");
+    if (!inC) {
+      for (const std::string* bytes : {&out.hero, &out.text, &out.race, &out.klass}) {
+        EXPECT_NE(*bytes, "<unreadable>");
+      }
+      EXPECT_NE(out.sheet.find("Iveta"), std::string::npos);
+      inC = out;
+    } else {
+      EXPECT_EQ(out.sheet, inC->sheet);
+      EXPECT_TRUE(out == *inC) << "a file differs from the one written under C";
+    }
+  }
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 }  // namespace
