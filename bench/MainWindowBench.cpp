@@ -28,7 +28,10 @@ void InMainWindow(benchmark::State& bench, const Body& body) {
   MainDialog dialog(state, 17u);
   backend.OnDialog(ids::kMainDialog, [&](Driver& d) {
     body(d, state, backend);
-    if (d.IsOpen()) d.PressEscape();
+    if (!d.IsOpen()) return;
+    // The hero is let go: the question before the end is not what is measured.
+    if (state.heroUnsaved) backend.AnswerMessageBox(tk::kIdNo);
+    d.PressEscape();
   });
   try {
     dialog.DoModal();

@@ -45,12 +45,15 @@ void TakeKeysFirst(wxWindow* top, std::function<bool(int wxKeyCode)> onKey) {
 }
 
 bool OpenDisplay() {
-  // wx keeps GTK from setting the locale, and GTK then speaks English; the program sets it.
-  gtk_disable_setlocale();
+  // wx keeps GTK from setting the locale (it calls gtk_disable_setlocale before gtk_init), and
+  // GTK then speaks English; the program sets it itself, numbers aside.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
-  int argc = 0;
-  return gtk_init_check(&argc, nullptr);
+  // Only whether the display can be reached; wx opens its own connection next.
+  GdkDisplay* display = gdk_display_open(nullptr);
+  if (!display) return false;
+  gdk_display_close(display);
+  return true;
 }
 
 // GTK's default padding makes buttons, lists and edits taller than the rectangles dialog
