@@ -143,7 +143,7 @@ TEST_F(PrintGui, CtrlPOpensThePreviewAndPrintingToAFileGivesTheSheet) {
       .WaitFor("the preview back", [&] { return Preview() && !gui::IsPrintDialogOpen(); })
       .Do([&] { gui::ClickWindow(PreviewButton(wxID_PREVIEW_CLOSE)); })
       .WaitFor("the preview to close", [&] { return Preview() == nullptr; })
-      .Do([&] { dialog.UserPressEscape(); });
+      .EndWithEscape(dialog, true);
   Run(script);
 }
 
