@@ -23,8 +23,7 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   // The locale from the environment, as the program takes it.
   if (!tk::wx::OpenDisplay()) {
-    fprintf(stderr, "The GUI tests need a display; run them under xvfb-run.
-");
+    fprintf(stderr, "The GUI tests need a display; run them under xvfb-run.\n");
     return 1;
   }
   wxApp::SetInstance(new wxApp());
