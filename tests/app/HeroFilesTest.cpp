@@ -256,7 +256,13 @@ TEST_F(HeroFilesTest, SheetExportAndEveryFileFormatAreTheSameInEveryLocale) {
     std::string sheet, hero, text, race, klass;
     bool operator==(const Output&) const = default;
   };
+#ifdef _WIN32
+  // The C library's names for them; Windows has no UTF-8 locales of this kind.
+  const char* const locales[] = {"C", "Slovak_Slovakia.1250", "Czech_Czechia.1250",
+                                 "German_Germany.1252", "Turkish_Turkey.1254"};
+#else
   const char* const locales[] = {"C", "sk_SK.UTF-8", "cs_CZ.UTF-8", "de_DE.UTF-8", "tr_TR.UTF-8"};
+#endif
   const std::string before = std::setlocale(LC_ALL, nullptr);
   std::optional<Output> inC;
   for (const char* name : locales) {

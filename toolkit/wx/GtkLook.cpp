@@ -49,11 +49,10 @@ bool OpenDisplay() {
   // GTK then speaks English; the program sets it itself, numbers aside.
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
-  // Only whether the display can be reached; wx opens its own connection next.
-  GdkDisplay* display = gdk_display_open(nullptr);
-  if (!display) return false;
-  gdk_display_close(display);
-  return true;
+  // The connection stays open and becomes GDK's default, which wx's GTK then takes over.
+  // Closed here, it could be the X server's last client: the server resets, and a connection
+  // wx made during the reset was refused (seen under load on Xvfb).
+  return gdk_display_open(nullptr) != nullptr;
 }
 
 // GTK's default padding makes buttons, lists and edits taller than the rectangles dialog
