@@ -16,7 +16,7 @@ constexpr std::string_view kFileName = "recent-heroes";
 bool Storable(const std::string& path) {
   return !path.empty() && path.find('\n') == std::string::npos &&
          path.find('\r') == std::string::npos && path.find('\0') == std::string::npos &&
-         fs::path(path).is_absolute();
+         PathFromUtf8(path).is_absolute();
 }
 
 }  // namespace
@@ -33,7 +33,8 @@ std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environme
   if (auto appData = absolute("APPDATA")) return Utf8FromPath(*appData / "Quelmar" / kFileName);
   return std::nullopt;
 #else
-  if (auto config = absolute("XDG_CONFIG_HOME")) return Utf8FromPath(*config / "quelmar" / kFileName);
+  if (auto config = absolute("XDG_CONFIG_HOME"))
+    return Utf8FromPath(*config / "quelmar" / kFileName);
   if (auto home = absolute("HOME")) return Utf8FromPath(*home / ".config" / "quelmar" / kFileName);
   return std::nullopt;
 #endif
@@ -76,9 +77,10 @@ std::vector<std::string> WithoutRecentHero(std::vector<std::string> paths,
 }
 
 std::string RecentHeroEntry(std::size_t position, const std::string& path) {
-  const fs::path file(path);
-  return std::to_string(position + 1) + " " + file.filename().string() + " (" +
-         file.parent_path().string() + ")";
+  // Through UTF-8 on both sides: Windows would read a plain string in its ANSI code page.
+  const fs::path file = PathFromUtf8(path);
+  return std::to_string(position + 1) + " " + Utf8FromPath(file.filename()) + " (" +
+         Utf8FromPath(file.parent_path()) + ")";
 }
 
 }  // namespace quelmar

@@ -45,6 +45,8 @@ void AppendUtf8(char32_t cp, std::string& out) {
   }
 }
 
+constexpr char32_t kReplacement = 0xFFFD;
+
 // Decodes one code point at text[pos] and advances pos; none for malformed input,
 // including overlong forms, surrogates and values above U+10FFFF.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
@@ -109,8 +111,23 @@ std::optional<std::string> Utf8ToCp1250(std::string_view text) {
   return out;
 }
 
+std::string ReplaceMalformedUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    if (DecodeUtf8(text, pos)) {
+      out.append(text, start, pos - start);
+    } else {
+      AppendUtf8(kReplacement, out);
+      ++pos;
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> CharactersWithoutCp1250Form(std::string_view text) {
-  constexpr char32_t kReplacement = 0xFFFD;
   std::u32string found;
   std::size_t pos = 0;
   while (pos < text.size()) {

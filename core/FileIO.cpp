@@ -1,7 +1,10 @@
 // What core/FileIO.h promises on every system, over the calls of the system's own folder.
 #include "core/FileIO.h"
 
+#include <type_traits>
 #include <utility>
+
+#include "core/Cp1250.h"
 
 namespace quelmar {
 
@@ -15,10 +18,20 @@ namespace {
 WriteFaults processFaults;
 }  // namespace
 
-void SetProcessWriteFaults(const WriteFaults& faults) { processFaults = faults; }
-const WriteFaults& ProcessWriteFaults() { return processFaults; }
+void SetProcessWriteFaults(const WriteFaults& faults) {
+  processFaults = faults;
+}
+const WriteFaults& ProcessWriteFaults() {
+  return processFaults;
+}
 
 std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  // Where names are UTF-16, bytes that are no UTF-8 (a hand-edited list, say) can name no file,
+  // and the conversion would throw on them; elsewhere a name is the bytes as they are.
+  if constexpr (std::is_same_v<std::filesystem::path::value_type, wchar_t>) {
+    const std::string valid = ReplaceMalformedUtf8(utf8);
+    return std::filesystem::path(std::u8string(valid.begin(), valid.end()));
+  }
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 

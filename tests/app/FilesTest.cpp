@@ -41,7 +41,7 @@ std::string BytesOf(std::variant<std::string, Error> extracted) {
 std::set<std::string> FolderEntries(const fs::path& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
+    names.insert(U8(entry.path().filename()));
   }
   return names;
 }
@@ -99,14 +99,14 @@ class FilesTest : public MainWindowTest {
  protected:
   void Load(Driver& d, const Kind& k, const fs::path& file, bool askedAgain = false) {
     if (d.Selection(k.list) == k.slot) d.Select(k.list, 0);
-    backend.AnswerFileDialog(file.string());
+    backend.AnswerFileDialog(U8(file));
     if (askedAgain) backend.CancelFileDialog();
     d.Select(k.list, k.slot);
   }
 
   // Extracts through the menu into `target`; returns the request the save dialog got.
   tk::FileDialogRequest Extract(Driver& d, const Kind& k, const fs::path& target) {
-    backend.AnswerFileDialog(target.string());
+    backend.AnswerFileDialog(U8(target));
     d.Menu(k.extractCommand);
     return backend.fileDialogs().back().request;
   }
@@ -146,8 +146,8 @@ TEST_F(FilesTest, RefusedFilesAreToldAndLeaveTheLoadedCustomEntryAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Kind& k = c.kind;
-    const fs::path good = Scratch() / ("Dobrý." + std::string(k.extension));
-    const fs::path bad = Scratch() / ("Zlý." + std::string(k.extension));
+    const fs::path good = Scratch() / U8Path("Dobrý." + std::string(k.extension));
+    const fs::path bad = Scratch() / U8Path("Zlý." + std::string(k.extension));
     WriteFile(good, k.goodFile("Dobrý"));
     fs::remove(bad);
     if (c.damage) WriteFile(bad, c.damage(k.goodFile("Zlý")));
@@ -171,7 +171,7 @@ TEST_F(FilesTest, RefusedFilesAreToldAndLeaveTheLoadedCustomEntryAsItWas) {
         case Told::NamingTheFile: {
           ASSERT_EQ(backend.messages().size(), told + 1);
           const tk::MessageBoxRequest& box = backend.messages().back();
-          EXPECT_NE(box.text.find(bad.string()), std::string::npos) << box.text;
+          EXPECT_NE(box.text.find(U8(bad)), std::string::npos) << box.text;
           EXPECT_EQ(box.caption, "Quelmar v 1.4");
           EXPECT_EQ(box.icon, tk::MessageIcon::Error);
           EXPECT_EQ(box.buttons, tk::MessageButtons::Ok);
@@ -259,12 +259,12 @@ TEST_F(FilesTest, FailedExtractionIsToldAndLeavesTheFolderAsItWas) {
     bool replaceAsked = false;  // the person agrees to replace an existing file
   };
   const auto belowAFile = [](const fs::path& folder) {
-    WriteFile(folder / "obyčajný", "nie priečinok");
-    return folder / "obyčajný" / "von.race";
+    WriteFile(folder / U8Path("obyčajný"), "nie priečinok");
+    return folder / U8Path("obyčajný") / "von.race";
   };
   const auto existingFolder = [](const fs::path& folder) {
     fs::create_directories(folder / "von.class");
-    WriteFile(folder / "von.class" / "vnútri", "zostane");
+    WriteFile(folder / "von.class" / U8Path("vnútri"), "zostane");
     return folder / "von.class";
   };
   const auto existingFile = [](const fs::path& folder) {
@@ -298,7 +298,7 @@ TEST_F(FilesTest, FailedExtractionIsToldAndLeavesTheFolderAsItWas) {
       }
       ASSERT_EQ(backend.messages().size(), told + 1);
       const tk::MessageBoxRequest& box = backend.messages().back();
-      EXPECT_NE(box.text.find(target.string()), std::string::npos) << box.text;
+      EXPECT_NE(box.text.find(U8(target)), std::string::npos) << box.text;
       EXPECT_EQ(box.caption, "Quelmar v 1.4");
       EXPECT_EQ(box.icon, tk::MessageIcon::Error);
       EXPECT_EQ(box.buttons, tk::MessageButtons::Ok);

@@ -57,6 +57,9 @@ inline std::string ClassBytes(const ClassRules& rules, std::string_view name,
 }
 
 using quelmar::fixtures::Describe;
+// Paths from UTF-8 text and back: a plain std::string is taken in the ANSI code page on Windows.
+using quelmar::fixtures::U8;
+using quelmar::fixtures::U8Path;
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,21 +14,32 @@
 namespace quelmar::apptest {
 namespace {
 
+// An absolute path as the system spells it, from its POSIX form.
+std::string Abs(std::string posix) {
+#ifdef _WIN32
+  std::replace(posix.begin(), posix.end(), '/', '\\');
+  return "C:" + posix;
+#else
+  return posix;
+#endif
+}
+
 TEST(RecentHeroes, TheFileIsReadAsForgivinglyAsItIsWritten) {
-  const std::vector<std::string> six = {"/a/1.hero", "/a/2.hero", "/a/3.hero",
-                                        "/a/4.hero", "/a/5.hero", "/a/6.hero"};
+  std::vector<std::string> six;
+  for (int i = 1; i <= 6; ++i) six.push_back(Abs("/a/" + std::to_string(i) + ".hero"));
+  const std::string boris = Abs("/h/Boris.hero");
+  const std::string anna = Abs("/h/Anna.hero");
   struct Case {
     std::string bytes;
     std::vector<std::string> paths;
   } cases[] = {
       {"", {}},
-      {"/h/Boris.hero\n/h/Anna.hero\n", {"/h/Boris.hero", "/h/Anna.hero"}},
+      {boris + "\n" + anna + "\n", {boris, anna}},
       // CR LF from a hand edit, no last line end, empty and relative lines, a repeat.
-      {"/h/Boris.hero\r\n\nBoris.hero\n/h/Boris.hero\n/h/Anna.hero",
-       {"/h/Boris.hero", "/h/Anna.hero"}},
-      {RecentHeroesBytes(six) + "/a/7.hero\n", six},
-      // Names stay the system's bytes, UTF-8 or not.
-      {"/h/\xff\xfe.hero\n", {"/h/\xff\xfe.hero"}},
+      {boris + "\r\n\nBoris.hero\n" + boris + "\n" + anna, {boris, anna}},
+      {RecentHeroesBytes(six) + Abs("/a/7.hero") + "\n", six},
+      // Names stay the bytes the file holds, UTF-8 or not.
+      {Abs("/h/\xff\xfe.hero") + "\n", {Abs("/h/\xff\xfe.hero")}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseRecentHeroes(c.bytes), c.paths) << c.bytes;
@@ -37,18 +49,23 @@ TEST(RecentHeroes, TheFileIsReadAsForgivinglyAsItIsWritten) {
 
 TEST(RecentHeroes, ANewHeroGoesFirstAndTheOldestFallsOff) {
   std::vector<std::string> list;
-  for (int i = 1; i <= 7; ++i) list = WithRecentHero(list, "/h/" + std::to_string(i) + ".hero");
-  EXPECT_EQ(list, (std::vector<std::string>{"/h/7.hero", "/h/6.hero", "/h/5.hero", "/h/4.hero",
-                                            "/h/3.hero", "/h/2.hero"}));
-  list = WithRecentHero(list, "/h/4.hero");
-  EXPECT_EQ(list.front(), "/h/4.hero");
+  for (int i = 1; i <= 7; ++i)
+    list = WithRecentHero(list, Abs("/h/" + std::to_string(i) + ".hero"));
+  std::vector<std::string> newestSix;
+  for (int i = 7; i >= 2; --i) newestSix.push_back(Abs("/h/" + std::to_string(i) + ".hero"));
+  EXPECT_EQ(list, newestSix);
+  list = WithRecentHero(list, Abs("/h/4.hero"));
+  EXPECT_EQ(list.front(), Abs("/h/4.hero"));
   EXPECT_EQ(list.size(), 6u);
   // A path no line can hold stays out.
-  EXPECT_EQ(WithRecentHero(list, "/h/a\nb.hero"), list);
-  EXPECT_EQ(WithoutRecentHero(list, "/h/4.hero").size(), 5u);
-  EXPECT_EQ(RecentHeroEntry(0, "/h/Boris.hero"), "1 Boris.hero (/h)");
+  EXPECT_EQ(WithRecentHero(list, Abs("/h/a\nb.hero")), list);
+  EXPECT_EQ(WithoutRecentHero(list, Abs("/h/4.hero")).size(), 5u);
+  EXPECT_EQ(RecentHeroEntry(0, Abs("/h/Boris.hero")), "1 Boris.hero (" + Abs("/h") + ")");
+  EXPECT_EQ(RecentHeroEntry(0, Abs("/h/Ďurko/Ľubica.hero")),
+            "1 Ľubica.hero (" + Abs("/h/Ďurko") + ")");
 }
 
+#ifndef _WIN32
 TEST(RecentHeroes, TheListLivesInTheUsersConfigurationFolder) {
   using Environment = std::map<std::string, std::string>;
   auto lookup = [](const Environment& environment) {
@@ -64,8 +81,7 @@ TEST(RecentHeroes, TheListLivesInTheUsersConfigurationFolder) {
             "/home/u/.config/quelmar/recent-heroes");
   EXPECT_EQ(RecentHeroesFile(lookup({})), std::nullopt);
 }
-
-#ifdef _WIN32
+#else
 // The environment comes as UTF-8 from its UTF-16 form; a user folder outside the ANSI code
 // page must come back as the same UTF-8.
 TEST(RecentHeroesOnWindows, TheListLivesInAppDataWhateverItsLetters) {
@@ -165,7 +181,7 @@ TEST_F(RecentHeroesWindowTest, DroppedFilesOpenAsTheCommandLineOpensThem) {
     d.DropFiles({boris.string()});
     EXPECT_EQ(state.hero, anna);
 
-    backend.AnswerMessageBox();           // only the first of two
+    backend.AnswerMessageBox();            // only the first of two
     backend.AnswerMessageBox(tk::kIdYes);  // replaces Anna
     d.DropFiles({boris.string(), ork.string()});
     EXPECT_EQ(backend.messages()[backend.messages().size() - 2].text,

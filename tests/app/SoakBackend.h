@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "resources/ResourceIds.h"
+#include "support/TestFiles.h"
 #include "toolkit/Dialog.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
@@ -95,18 +96,19 @@ class SoakBackend : public tk::headless::HeadlessBackend {
       if (!pool.empty() && r < 0.8) {
         answer = pool[Below(static_cast<int>(pool.size()))];
       } else if (r < 0.85) {
-        answer = FileChoice{(saveFolder / ("chýba" + extension)).string(), Offered::Missing};
+        answer = FileChoice{fixtures::U8(saveFolder / fixtures::U8Path("chýba" + extension)),
+                            Offered::Missing};
       } else if (r < 0.9) {
         // Named with the extension, or the dialog would add it and find nothing.
-        const std::filesystem::path folder = saveFolder / ("priečinok" + extension);
+        const std::filesystem::path folder = saveFolder / fixtures::U8Path("priečinok" + extension);
         std::filesystem::create_directories(folder);
-        answer = FileChoice{folder.string(), Offered::NotAFile};
+        answer = FileChoice{fixtures::U8(folder), Offered::NotAFile};
       }
     } else if (r < 0.8) {
       const std::string name = "výstup" + std::to_string(Below(6)) + extension;
-      answer = FileChoice{(saveFolder / name).string(), Offered::Good};
+      answer = FileChoice{fixtures::U8(saveFolder / fixtures::U8Path(name)), Offered::Good};
     } else if (r < 0.85) {
-      answer = FileChoice{(unwritable / ("x" + extension)).string(), Offered::Damaged};
+      answer = FileChoice{fixtures::U8(unwritable / ("x" + extension)), Offered::Damaged};
     }
     files.push_back({open_.empty() ? 0 : open_.back(), request, answer});
     if (!answer) return std::nullopt;

@@ -1,6 +1,5 @@
 #include "SoakFiles.h"
 
-
 #include <optional>
 #include <variant>
 
@@ -28,7 +27,7 @@ bool Silent(const std::optional<FileChoice>& answer) {
 // The bytes of an offered file that may read whole; none for what cannot.
 std::optional<std::string> Readable(const std::optional<FileChoice>& answer) {
   if (!answer || (answer->kind != Offered::Good && answer->kind != Offered::Mutant)) return {};
-  return ReadFileBytes(answer->path);
+  return ReadFileBytes(fixtures::U8Path(answer->path));
 }
 
 }  // namespace
@@ -83,7 +82,7 @@ void SoakFiles::Make(const fs::path& folder) {
 void SoakFiles::Offer(const std::string& extension, const std::string& bytes, Offered kind) {
   const fs::path path = folder_ / ("f" + std::to_string(made_++) + "." + extension);
   WriteFile(path, bytes);
-  soak_.openable[extension].push_back({path.string(), kind});
+  soak_.openable[extension].push_back({fixtures::U8(path), kind});
 }
 
 void SoakFiles::OfferDamaged(const std::string& extension, const std::string& good) {
@@ -240,7 +239,7 @@ std::vector<std::string> SoakFiles::CheckSaves(const GameState& state, const Mai
     } else {
       expected = UnencodableText{};  // what an editor saves is only read back below
     }
-    const auto written = ReadFileBytes(path);
+    const auto written = ReadFileBytes(fixtures::U8Path(path));
     if (extension == kPdf) {
       // Its bytes carry the time it was made; what it says is the PDF tests' concern.
       if (!written || written->rfind("%PDF-", 0) != 0) wrong.push_back("no PDF in " + path);

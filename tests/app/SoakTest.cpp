@@ -54,10 +54,10 @@ class SoakTest : public MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     const fs::path scratch = fs::current_path();
-    soak.saveFolder = scratch / "výstup";
+    soak.saveFolder = scratch / U8Path("výstup");
     fs::create_directories(soak.saveFolder);
-    WriteFile(scratch / "súbor", "nie priečinok");
-    soak.unwritable = scratch / "súbor";
+    WriteFile(scratch / U8Path("súbor"), "nie priečinok");
+    soak.unwritable = scratch / U8Path("súbor");
     for (int slot = 0; slot < kBuiltinRaceCount; ++slot) builtinRaces_.push_back(state.races[slot]);
     for (int slot = 0; slot < kBuiltinClassCount; ++slot) {
       builtinClasses_.push_back(state.classes[slot]);
@@ -117,7 +117,7 @@ class SoakTest : public MainWindowTest {
     soak.StartAction();
     std::string done = action.run(d);
     for (const FileDialogMet& met : soak.files) {
-      done += met.answer ? " → " + fs::path(met.answer->path).filename().string() : " → cancel";
+      done += met.answer ? " → " + U8(U8Path(met.answer->path).filename()) : " → cancel";
     }
     for (int id : soak.dialogs) done += " [dialog " + std::to_string(id) + "]";
     Remember(done);

@@ -46,7 +46,7 @@ TEST_F(StartFileTest, RaceAndClassFilesOpenAsIfPickedFromTheList) {
                 ClassBytes(ranger, "Mních"), m::ClassList, kCustomClassSlot, "Mních ..."},
        }) {
     SCOPED_TRACE(c.what);
-    WriteFile(c.argument, c.bytes);
+    WriteFile(U8Path(c.argument), c.bytes);
     beforeStart = [&](MainDialog& main) { main.startFile = c.argument; };
     Run(kSeed, [&](Driver& d) {
       EXPECT_TRUE(backend.messages().empty());
@@ -116,11 +116,12 @@ TEST_F(StartFileTest, UnusableFilesAreToldAndTheProgramStartsAsWithoutThem) {
                 "(.class). Nič sa nezmenilo."},
        }) {
     SCOPED_TRACE(c.what);
-    if (c.bytes) WriteFile(c.argument, *c.bytes);
-    if (std::string(c.what) == "folder named like a class") fs::create_directories(c.argument);
+    if (c.bytes) WriteFile(U8Path(c.argument), *c.bytes);
+    if (std::string(c.what) == "folder named like a class")
+      fs::create_directories(U8Path(c.argument));
     std::string message = c.message;
     if (auto at = message.find('%'); at != std::string::npos) {
-      message.replace(at, 1, (fs::current_path() / c.argument).string());
+      message.replace(at, 1, U8(fs::current_path() / U8Path(c.argument)));
     }
     beforeStart = [&](MainDialog& main) { main.startFile = c.argument; };
     backend.AnswerMessageBox(tk::kIdOk);

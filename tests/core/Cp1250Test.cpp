@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Cp1250.h"
@@ -36,9 +37,8 @@ std::optional<std::string> Iconv(const char* to, const char* from, const std::st
   std::string out(input.size() * 4 + 4, '\0');
   BOOL lossy = FALSE;
   const int m = ::WideCharToMultiByte(target, target == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS,
-                                      wide.data(), n, out.data(),
-                                      static_cast<int>(out.size()), nullptr,
-                                      target == CP_UTF8 ? nullptr : &lossy);
+                                      wide.data(), n, out.data(), static_cast<int>(out.size()),
+                                      nullptr, target == CP_UTF8 ? nullptr : &lossy);
   if ((m <= 0 && n > 0) || lossy) return std::nullopt;
   out.resize(static_cast<std::size_t>(m));
   return out;
@@ -124,6 +124,17 @@ TEST(Cp1250Test, RefusesMalformedUtf8) {
       "\xFF",
   };
   for (const char* text : cases) EXPECT_EQ(Utf8ToCp1250(text), std::nullopt) << text;
+}
+
+TEST(Cp1250Test, MalformedSequencesBecomeReplacementCharactersByteByByte) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Čierny Ďuro 😀", "Čierny Ďuro 😀"},
+      {"a\xC3(b\xFF", "a\uFFFD(b\uFFFD"},
+      {"ab\xC4", "ab\uFFFD"},
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},  // a surrogate
+      {"\xC0\x80", "\uFFFD\uFFFD"},            // overlong zero
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(ReplaceMalformedUtf8(text), shown) << text;
 }
 
 }  // namespace
