@@ -29,7 +29,19 @@ du_x() { echo $((($1 * 6 + 2) / 4)); }
 du_y() { echo $((($1 * 12 + 4) / 8)); }
 fail() { echo "FAIL: $*" >&2; shot_root failure; exit 1; }
 shot_root() { import -window root "$shots/$1.png" 2>/dev/null || true; }
-shot() { sleep 1; import -window "$1" "$shots/$2.png"; }
+# Wine paints a dialog's controls one after another, slowly on a loaded machine: a shot is the
+# first of two alike half a second apart.
+shot() {
+  local previous=
+  for ((i = 0; i < 20; i++)); do
+    sleep 0.5
+    import -window "$1" "$shots/$2.png"
+    local now
+    now=$(md5sum <"$shots/$2.png")
+    [ "$now" = "$previous" ] && return 0
+    previous=$now
+  done
+}
 
 # The newest shown window of that title (message boxes share the main window's).
 find_window() {

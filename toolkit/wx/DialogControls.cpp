@@ -152,7 +152,8 @@ wxWindow* DialogWindow::CreateWidget(const ControlState& state) {
       return edit;
     }
     case ControlKind::GroupBox:
-      return new wxStaticBox(panel_, wxID_ANY, text, rect.GetPosition(), rect.GetSize());
+      return new wxStaticBox(panel_, wxID_ANY, GroupBoxCaption(text), rect.GetPosition(),
+                             rect.GetSize());
     case ControlKind::StaticText: {
       long style = wxST_NO_AUTORESIZE;
       if (c.align == TextAlign::Right) style |= wxALIGN_RIGHT;

@@ -160,9 +160,13 @@ void DialogWindow::Apply(int index) {
   switch (state.kind()) {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton:
-    case ControlKind::GroupBox:
       if (FromWx(widget->GetLabel()) != state.text) widget->SetLabel(ToWx(state.text));
       break;
+    case ControlKind::GroupBox: {
+      const wxString caption = GroupBoxCaption(ToWx(state.text));
+      if (widget->GetLabel() != caption) widget->SetLabel(caption);
+      break;
+    }
     case ControlKind::StaticText:
       if (FromWx(widget->GetLabel()) != state.text) {
         widget->SetLabel(ToWx(state.text));

@@ -83,6 +83,10 @@ void FitLabel(wxStaticText& label, int width) {
   label.Wrap(width);
 }
 
+wxString GroupBoxCaption(const wxString& text) {
+  return text;
+}
+
 void MeasureShownItemOnly(wxWindow* list) {
   GtkWidget* combo = list->GetHandle();
   if (!GTK_IS_COMBO_BOX(combo)) return;

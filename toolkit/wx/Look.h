@@ -3,6 +3,7 @@
 // MswLook.cpp.
 
 #include <wx/font.h>
+#include <wx/string.h>
 
 #include <functional>
 #include <string>
@@ -30,6 +31,9 @@ void InstallCompactStyle();
 
 // Breaks the label's text into lines of the width where its rectangle has room for them.
 void FitLabel(wxStaticText& label, int width);
+
+// A group box's caption as it is given to the native box, so that it shows whole.
+wxString GroupBoxCaption(const wxString& text);
 
 // A drop-down list measures only the item it shows. GTK measures every item by default, which
 // with long lists costs more than all else of showing a window; the program sizes its lists

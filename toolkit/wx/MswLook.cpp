@@ -46,6 +46,13 @@ void FitLabel(wxStaticText& label, int width) {
   ::SetWindowLongW(hwnd, GWL_STYLE, style);
 }
 
+// Wine's group box cuts its caption a few pixels short of what it draws ("Vlastnosti" lost its
+// last letter, "Vlastnosti " shows whole); a space at the end gives it the room and shows as
+// nothing.
+wxString GroupBoxCaption(const wxString& text) {
+  return text.empty() ? text : text + " ";
+}
+
 // A Windows drop-down list measures no items until it is opened.
 void MeasureShownItemOnly(wxWindow*) {}
 
