@@ -40,14 +40,8 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
         EXPECT_TRUE(Widget(m::RaiseLevelButton)->IsEnabled());
         EXPECT_FALSE(Widget(m::LowerLevelButton)->IsEnabled());
       });
-  for (int level = 2; level <= 6; ++level) {
-    script.Do([&] { gui::ClickWindow(Widget(m::RaiseLevelButton)); });
-    if (level < 6) {
-      script.WaitFor("level " + std::to_string(level),
-                     [&, level] { return state.hero.level == level; });
-    }
-  }
-  script.WaitUntilShown(dialog.specializationDialog)
+  RaiseToTheSpecialization(script);
+  script
       .Do([&] {
         auto* list = static_cast<wxChoice*>(
             backend.ControlWindow(dialog.specializationDialog, ids::specialization::ChoiceList));
@@ -168,15 +162,8 @@ TEST_F(GenerationGui, EscapeOnTheKeyboardClosesEachDialogRightAfterItOpens) {
       .WaitFor("random creation", [&] { return dialog.IsChecked(m::CreationRandomRadio); })
       .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
       .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; });
-  for (int level = 2; level <= 6; ++level) {
-    script.Do([&] { gui::ClickWindow(Widget(m::RaiseLevelButton)); });
-    if (level < 6) {
-      script.WaitFor("level " + std::to_string(level),
-                     [&, level] { return state.hero.level == level; });
-    }
-  }
-  script.WaitUntilShown(dialog.specializationDialog)
-      .PressKeyIn(dialog.specializationDialog, WXK_ESCAPE)
+  RaiseToTheSpecialization(script);
+  script.PressKeyIn(dialog.specializationDialog, WXK_ESCAPE)
       .WaitFor("Escape to close the specialization dialog",
                [&] { return !dialog.specializationDialog.IsOpen() && state.hero.level == 6; })
       .EndWithEscape(dialog, true);

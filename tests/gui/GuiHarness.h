@@ -139,6 +139,8 @@ class ProgramTest : public testing::Test {
   wxWindow* Widget(int id) const { return backend.ControlWindow(dialog, id); }
   // The text the sheet edit holds now.
   std::string SheetInWidget() const;
+  // Clicks "Zvýš úroveň" from level 1 to 6, and waits for the specialization dialog it opens.
+  void RaiseToTheSpecialization(Script& script);
 
   TestBackend backend;
   quelmar::GameState state;

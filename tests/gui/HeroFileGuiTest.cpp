@@ -68,14 +68,8 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
       .WaitFor("the list closed", [&] { return !gui::IsListOpen(Widget(m::ClassList)); })
       .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
       .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; });
-  for (int level = 2; level <= 6; ++level) {
-    script.Do([&] { gui::ClickWindow(Widget(m::RaiseLevelButton)); });
-    if (level < 6) {
-      script.WaitFor("level " + std::to_string(level),
-                     [&, level] { return state.hero.level == level; });
-    }
-  }
-  script.WaitUntilShown(dialog.specializationDialog)
+  RaiseToTheSpecialization(script);
+  script
       .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::kIdOk)); })
       .WaitFor("level 6",
                [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })

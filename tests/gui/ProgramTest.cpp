@@ -27,6 +27,18 @@ std::string ProgramTest::SheetInWidget() const {
   return tk::wx::FromWx(edit->GetValue());
 }
 
+void ProgramTest::RaiseToTheSpecialization(Script& script) {
+  for (int level = 2; level <= 6; ++level) {
+    script.Do([this] { ClickWindow(Widget(quelmar::ids::main::RaiseLevelButton)); });
+    // The click to level 6 opens the dialog first.
+    if (level < 6) {
+      script.WaitFor("level " + std::to_string(level),
+                     [this, level] { return state.hero.level == level; });
+    }
+  }
+  script.WaitUntilShown(dialog.specializationDialog);
+}
+
 std::string AsShownInEdit(std::string text) {
   std::erase(text, '\r');
   return text;
