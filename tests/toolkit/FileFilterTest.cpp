@@ -23,6 +23,29 @@ TEST(FileFilterTest, ParsesTitleAndPatternPairs) {
   EXPECT_EQ(two[1].pattern, "*.*");
 }
 
+// Names in other bytes than UTF-8 are matched on their bytes, as a GTK pattern on the shown
+// name would never match them.
+TEST(FileFilterTest, PatternsMatchTheNamesBytesInAnyCase) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*.race", "Ork\xE8.race", true},
+      {"*.race", "ORK.RACE", true},
+      {"*.race", "ork.race.bak", false},
+      {"*.race", "race", false},
+      {"*.hero;*.race", "a.Race", true},
+      {"*.hero;*.race", "a.class", false},
+      {"*.*", "bez", true},
+      {"*", "\xFF", true},
+      {"", "a.race", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesFilterPattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  }
+}
+
 TEST(FileFilterTest, DefaultExtensionOnlyForANameWithout) {
   struct Case {
     std::string path;

@@ -46,17 +46,20 @@ int WxBackend::ShowMessageBox(const MessageBoxRequest& request) {
 
 std::optional<std::string> WxBackend::ShowFileDialog(const FileDialogRequest& request) {
   wxString wildcard;
+  std::vector<std::string> patterns;
   for (const auto& entry : ParseFilter(request.filter)) {
     if (!wildcard.empty()) wildcard += "|";
     wildcard += ToWx(entry.title) + "|" + ToWx(entry.pattern);
+    patterns.push_back(entry.pattern);
   }
   const std::string title(request.open ? kOpenFileTitle : kSaveFileTitle);
   // No wxFD_FILE_MUST_EXIST and no wxFD_OVERWRITE_PROMPT: the layer asks those itself, in
   // Slovak.
-  wxFileDialog dialog(TopWindow(), ToWx(title), wxString(), ToWx(request.proposedName),
-                      wildcard, request.open ? wxFD_OPEN : wxFD_SAVE);
+  wxFileDialog dialog(TopWindow(), ToWx(title), wxString(), ToWx(request.proposedName), wildcard,
+                      request.open ? wxFD_OPEN : wxFD_SAVE);
   UseOurFileDialogLabels(dialog, request.open);
   StartFileDialogIn(dialog, request.folder);
+  MatchFiltersOnNamesBytes(dialog, patterns);
   fileDialog_ = &dialog;
   const int answer = dialog.ShowModal();
   fileDialog_ = nullptr;

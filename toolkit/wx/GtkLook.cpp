@@ -1,5 +1,3 @@
-#include "toolkit/wx/Look.h"
-
 #include <gtk/gtk.h>
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
@@ -7,7 +5,10 @@
 #include <wx/window.h>
 
 #include <clocale>
+#include <string_view>
 
+#include "toolkit/FileFilter.h"
+#include "toolkit/wx/Look.h"
 #include "toolkit/wx/WxText.h"
 
 namespace tk::wx {
@@ -19,8 +20,7 @@ void TakeKeysFirst(wxWindow* top, std::function<bool(int wxKeyCode)> onKey) {
   // "event" comes before "key-press-event", whose handlers (wx's and GtkWindow's own) hand the
   // key to the focused control.
   g_signal_connect_data(
-      window, "event",
-      G_CALLBACK(+[](GtkWidget*, GdkEvent* any, gpointer data) -> gboolean {
+      window, "event", G_CALLBACK(+[](GtkWidget*, GdkEvent* any, gpointer data) -> gboolean {
         if (any->type != GDK_KEY_PRESS) return FALSE;
         const GdkEventKey* event = &any->key;
         int key = 0;
@@ -147,6 +147,28 @@ void AddToDesktopRecentDocuments(const std::string& path) {
   if (!uri) return;
   gtk_recent_manager_add_item(gtk_recent_manager_get_default(), uri);
   g_free(uri);
+}
+
+void MatchFiltersOnNamesBytes(wxFileDialog& dialog, const std::vector<std::string>& patterns) {
+  GtkWidget* widget = dialog.GetHandle();
+  if (!widget || !GTK_IS_FILE_CHOOSER(widget)) return;
+  GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(widget));
+  std::size_t index = 0;
+  for (GSList* f = filters; f && index < patterns.size(); f = f->next, ++index) {
+    gtk_file_filter_add_custom(
+        GTK_FILE_FILTER(f->data), GTK_FILE_FILTER_FILENAME,
+        +[](const GtkFileFilterInfo* info, gpointer data) -> gboolean {
+          if (!info->filename) return FALSE;
+          const std::string_view path = info->filename;
+          const std::size_t slash = path.rfind('/');
+          const std::string_view name =
+              slash == std::string_view::npos ? path : path.substr(slash + 1);
+          return MatchesFilterPattern(*static_cast<std::string*>(data), name) ? TRUE : FALSE;
+        },
+        new std::string(patterns[index]),
+        +[](gpointer data) { delete static_cast<std::string*>(data); });
+  }
+  g_slist_free(filters);
 }
 
 void StartFileDialogIn(wxFileDialog& dialog, const std::string& folder) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "toolkit/Template.h"
 
@@ -49,6 +50,10 @@ void UseOurFileDialogLabels(wxFileDialog& dialog, bool open);
 // Where the file dialog starts, and the path chosen in it, as the system's bytes: wx would
 // take them for UTF-8 and lose a name that is not.
 void StartFileDialogIn(wxFileDialog& dialog, const std::string& folder);
+// The dialog's filters, in the order of `patterns`, also list a file whose name in the system's
+// bytes matches: GTK matches on the shown name, which for bytes that are no UTF-8 ends in
+// " (invalid encoding)", so such a file would not be listed at all.
+void MatchFiltersOnNamesBytes(wxFileDialog& dialog, const std::vector<std::string>& patterns);
 std::string ChosenPath(wxFileDialog& dialog);
 // What a screen reader says for the widget: set on its accessibility object, so the visible
 // text stays as it is.

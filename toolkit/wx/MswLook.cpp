@@ -91,6 +91,9 @@ void StartFileDialogIn(wxFileDialog& dialog, const std::string& folder) {
   if (!folder.empty()) dialog.SetDirectory(ToWx(folder));
 }
 
+// Names are UTF-16 here, always shown as they are.
+void MatchFiltersOnNamesBytes(wxFileDialog&, const std::vector<std::string>&) {}
+
 std::string ChosenPath(wxFileDialog& dialog) {
   return FromWx(dialog.GetPath());
 }
