@@ -202,6 +202,9 @@ TEST_F(InstalledProgram, FilesNamedOnTheCommandLineOpenAsFromTheLists) {
   for (const Case& c : {
            Case{"hero", "Hrdina.hero", std::get<std::string>(heroBytes), "Rasa", "Elf",
                 "Testovací Hrdina"},
+           // "č" in Windows-1250, no UTF-8: wx, given the name, warned in English.
+           Case{"hero named in other bytes than UTF-8", "Hrdina \xE8.hero",
+                std::get<std::string>(heroBytes), "Rasa", "Elf", "Testovací Hrdina"},
            Case{"race", "Ork.race", race.bytes(), "Rasa", "Ork ..."},
            Case{"class with a Slovak name", "Mních.class", klass.bytes(), "Povolanie", "Mních ..."},
            Case{"damaged race", "Zlá.race", race.bytes().substr(0, 30), "Rasa",
