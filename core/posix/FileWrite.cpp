@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/FileIO.h"
+#include "core/TemporaryNames.h"
 
 namespace quelmar {
 namespace {
@@ -24,9 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxLinkHops = 40;  // as the kernel allows when it follows links itself
 constexpr long kDefaultNameMax = 255;
-constexpr std::string_view kSuffixLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kSuffixLength = 6;
 
 // The system call of a step, or the failure a test asked for in its place.
 template <typename Call>
@@ -52,52 +50,12 @@ std::optional<fs::path> FollowLinks(fs::path path) {
   return std::nullopt;
 }
 
-std::uint64_t Fnv1a(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
-}
-
-// Temporaries of a target are named "." + the start of its name + "~" + a hash of the whole
-// name + "." + a random suffix: short enough for any name the folder allows, recognisable as
-// that target's, and still telling a person whose they are.
-std::string TemporaryStem(const std::string& name, long nameMax) {
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(name)));
-  const std::size_t fixed = 1 + 1 + 16 + 1 + kSuffixLength;
-  std::size_t keep =
-      nameMax > static_cast<long>(fixed) ? static_cast<std::size_t>(nameMax) - fixed : 0;
-  keep = std::min(keep, name.size());
-  // Cut before a whole UTF-8 character, not inside one.
-  while (keep > 0 && keep < name.size() &&
-         (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
-    --keep;
-  }
-  return "." + name.substr(0, keep) + "~" + hash + ".";
-}
-
-bool IsTemporaryOf(std::string_view entry, std::string_view stem) {
-  if (entry.size() != stem.size() + kSuffixLength || !entry.starts_with(stem)) return false;
-  return entry.substr(stem.size()).find_first_not_of(kSuffixLetters) == std::string_view::npos;
-}
-
 std::string RandomSuffix() {
-  static std::uint64_t counter = 0;
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  // splitmix64 over the time, the process and a counter: O_EXCL catches the rare collision.
-  std::uint64_t x =
-      static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
-      (static_cast<std::uint64_t>(::getpid()) << 20) ^ (++counter * 0x9E3779B97F4A7C15ull);
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  x ^= x >> 31;
-  std::string suffix;
-  for (std::size_t i = 0; i < kSuffixLength; ++i) {
-    suffix += kSuffixLetters[x % kSuffixLetters.size()];
-    x /= kSuffixLetters.size();
-  }
-  return suffix;
+  return temporary_names::Suffix(static_cast<std::uint64_t>(now.tv_nsec) ^
+                                 (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
+                                 (static_cast<std::uint64_t>(::getpid()) << 20));
 }
 
 // A writer holds a lock on its temporary until it is done; a crashed one holds none, so what
@@ -107,7 +65,7 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem) {
   if (dir == nullptr) return;
   const int dirFd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTemporaryOf(entry->d_name, stem)) continue;
+    if (!temporary_names::IsOf(entry->d_name, stem)) continue;
     const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat info;
@@ -315,8 +273,7 @@ WriteResult WriteNamed(const Target& target, std::string_view bytes, const Write
 
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 const WriteFaults& asked) {
-  const WriteFaults& faults =
-      asked.failAt || asked.namedTemporary ? asked : ProcessWriteFaults();
+  const WriteFaults& faults = asked.failAt || asked.namedTemporary ? asked : ProcessWriteFaults();
   const std::optional<fs::path> followed = FollowLinks(path);
   if (!followed) return WriteResult::CannotCreateTemporary;
   Target target;
@@ -325,7 +282,8 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
   if (target.folder.empty()) target.folder = ".";
   long nameMax = ::pathconf(target.folder.c_str(), _PC_NAME_MAX);
   if (nameMax <= 0) nameMax = kDefaultNameMax;
-  target.stem = TemporaryStem(target.path.filename().string(), nameMax);
+  target.stem =
+      temporary_names::Stem(target.path.filename().string(), static_cast<std::size_t>(nameMax));
   target.mode = TargetMode(target.path);
 
   RemoveStaleTemporaries(target.folder, target.stem);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/FileIO.h"
+#include "core/TemporaryNames.h"
 
 namespace quelmar {
 namespace {
@@ -20,9 +21,6 @@ namespace fs = std::filesystem;
 constexpr int kMaxLinkHops = 40;
 // NTFS allows 255 UTF-16 units in a name; 255 UTF-8 bytes never need more.
 constexpr std::size_t kNameMax = 255;
-constexpr std::string_view kSuffixLetters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t kSuffixLength = 6;
 
 // The call of a step, or the failure a test asked for in its place.
 template <typename Call>
@@ -34,8 +32,12 @@ bool Step(const WriteFaults& faults, WriteStep step, Call&& call) {
   return call();
 }
 
-std::string Utf8(const fs::path& path) { return Utf8FromPath(path); }
-fs::path FromUtf8(const std::string& text) { return PathFromUtf8(text); }
+std::string Utf8(const fs::path& path) {
+  return Utf8FromPath(path);
+}
+fs::path FromUtf8(const std::string& text) {
+  return PathFromUtf8(text);
+}
 
 // As on Linux, a symbolic link is followed and stays a link.
 std::optional<fs::path> FollowLinks(fs::path path) {
@@ -49,47 +51,11 @@ std::optional<fs::path> FollowLinks(fs::path path) {
   return std::nullopt;
 }
 
-std::uint64_t Fnv1a(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
-}
-
-// The names of the Linux side: "." + the start of the target's name + "~" + a hash of it +
-// "." + a random suffix.
-std::string TemporaryStem(const std::string& name) {
-  char hash[17];
-  std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(name)));
-  const std::size_t fixed = 1 + 1 + 16 + 1 + kSuffixLength;
-  std::size_t keep = std::min(kNameMax - fixed, name.size());
-  while (keep > 0 && keep < name.size() &&
-         (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
-    --keep;
-  }
-  return "." + name.substr(0, keep) + "~" + hash + ".";
-}
-
-bool IsTemporaryOf(std::string_view entry, std::string_view stem) {
-  if (entry.size() != stem.size() + kSuffixLength || !entry.starts_with(stem)) return false;
-  return entry.substr(stem.size()).find_first_not_of(kSuffixLetters) == std::string_view::npos;
-}
-
 std::string RandomSuffix() {
-  static std::uint64_t counter = 0;
   LARGE_INTEGER now{};
   ::QueryPerformanceCounter(&now);
-  std::uint64_t x = static_cast<std::uint64_t>(now.QuadPart) ^
-                    (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 20) ^
-                    (++counter * 0x9E3779B97F4A7C15ull);
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  x ^= x >> 31;
-  std::string suffix;
-  for (std::size_t i = 0; i < kSuffixLength; ++i) {
-    suffix += kSuffixLetters[x % kSuffixLetters.size()];
-    x /= kSuffixLetters.size();
-  }
-  return suffix;
+  return temporary_names::Suffix(static_cast<std::uint64_t>(now.QuadPart) ^
+                                 (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 20));
 }
 
 // A writer keeps its temporary open and shares it with no one, so only what a crash left over
@@ -103,7 +69,7 @@ void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem) {
     if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
       continue;
     }
-    if (!IsTemporaryOf(Utf8(fs::path(entry.cFileName)), stem)) continue;
+    if (!temporary_names::IsOf(Utf8(fs::path(entry.cFileName)), stem)) continue;
     ::DeleteFileW((folder / entry.cFileName).wstring().c_str());
   } while (::FindNextFileW(search, &entry));
   ::FindClose(search);
@@ -152,8 +118,8 @@ bool KeepAttributes(HANDLE file, const Target& target, const WriteFaults& faults
   return Step(faults, WriteStep::KeepMode, [&] {
     if (target.attributes == INVALID_FILE_ATTRIBUTES) return true;
     FILE_BASIC_INFO info{};
-    info.FileAttributes = (target.attributes & kKept) ? (target.attributes & kKept)
-                                                      : FILE_ATTRIBUTE_NORMAL;
+    info.FileAttributes =
+        (target.attributes & kKept) ? (target.attributes & kKept) : FILE_ATTRIBUTE_NORMAL;
     return ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) != 0;
   });
 }
@@ -238,15 +204,14 @@ bool FlushPlaced(const Target& target, const WriteFaults& faults) {
 
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 const WriteFaults& asked) {
-  const WriteFaults& faults =
-      asked.failAt || asked.namedTemporary ? asked : ProcessWriteFaults();
+  const WriteFaults& faults = asked.failAt || asked.namedTemporary ? asked : ProcessWriteFaults();
   const std::optional<fs::path> followed = FollowLinks(path);
   if (!followed) return WriteResult::CannotCreateTemporary;
   Target target;
   target.path = *followed;
   target.folder = target.path.parent_path();
   if (target.folder.empty()) target.folder = ".";
-  target.stem = TemporaryStem(Utf8(target.path.filename()));
+  target.stem = temporary_names::Stem(Utf8(target.path.filename()), kNameMax);
   target.attributes = ::GetFileAttributesW(target.path.wstring().c_str());
 
   RemoveStaleTemporaries(target.folder, target.stem);
@@ -254,8 +219,7 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
   if (!CreateTemporary(target, temporary, faults)) return WriteResult::CannotCreateTemporary;
   if (!KeepAttributes(temporary.handle(), target, faults)) return WriteResult::ModeNotKept;
   if (!WriteAll(temporary.handle(), bytes, faults)) return WriteResult::WriteFailed;
-  if (!Step(faults, WriteStep::Sync,
-            [&] { return ::FlushFileBuffers(temporary.handle()) != 0; })) {
+  if (!Step(faults, WriteStep::Sync, [&] { return ::FlushFileBuffers(temporary.handle()) != 0; })) {
     return WriteResult::SyncFailed;
   }
   // The bytes are on disk; the name can only be replaced once nothing holds the file open.
