@@ -11,11 +11,8 @@ wine_run=$1 exe=$2 expected=$3 work=$4
 rm -rf "$work" && mkdir -p "$work/out" "$work/shots"
 out=$work/out shots=$work/shots
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 10 -u "$fd" display
-export DISPLAY=:$display
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1280x1024x24 "$work/xvfb.log"
 program=
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
@@ -29,19 +26,6 @@ du_x() { echo $((($1 * 6 + 2) / 4)); }
 du_y() { echo $((($1 * 12 + 4) / 8)); }
 fail() { echo "FAIL: $*" >&2; shot_root failure; exit 1; }
 shot_root() { import -window root "$shots/$1.png" 2>/dev/null || true; }
-# Wine paints a dialog's controls one after another, slowly on a loaded machine: a shot is the
-# first of two alike half a second apart.
-shot() {
-  local previous=
-  for ((i = 0; i < 20; i++)); do
-    sleep 0.5
-    import -window "$1" "$shots/$2.png"
-    local now
-    now=$(md5sum <"$shots/$2.png")
-    [ "$now" = "$previous" ] && return 0
-    previous=$now
-  done
-}
 
 # The newest shown window of that title (message boxes share the main window's).
 find_window() {

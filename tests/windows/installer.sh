@@ -20,11 +20,8 @@ wine() { bash "$wine_run" --prefix="$prefix" "$@"; }
 wineserver() { /usr/lib/wine/wineserver "$@"; }
 [ -x /usr/lib/wine/wineserver ] || wineserver() { command wineserver "$@"; }
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 10 -u "$fd" display
-export DISPLAY=:$display
+source "$(dirname "$0")/lib.sh"
+start_xvfb 1024x768x24 "$work/xvfb.log"
 background=
 cleanup() {
   [ -n "$background" ] && kill "$background" 2>/dev/null
@@ -37,7 +34,6 @@ trap cleanup EXIT
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 die() { echo "FAIL: $*" >&2; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
-shot() { sleep 1; import -window "$1" "$shots/$2.png"; }
 find_window() {
   local id
   for ((i = 0; i < 300; i++)); do
