@@ -92,14 +92,22 @@ double Header(Builder& b, const SheetFields& f, double y) {
   return y + h;
 }
 
+// The heading of a table of the five attributes and its grey row of column titles: the
+// attribute, then two values; gives where the title row starts.
+double AttributeTableHead(Builder& b, double y, double width, const char* heading,
+                          const char* second, const char* third) {
+  y = b.Heading(0, y, width, heading);
+  b.Box(0, y, width, kRowHeight, kShadeGrey, 0);
+  b.Text(1.5, y + 4.4, kLabelPoints + 0.5, true, Align::Left, 37, "Vlastnosť");
+  b.Text(51.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, second);
+  b.Text(74.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, third);
+  return y;
+}
+
 double Attributes(Builder& b, const SheetFields& f, double y) {
   const double width = 86;
   const double columns[] = {0, 40, 63, width};
-  y = b.Heading(0, y, width, "Vlastnosti");
-  b.Box(0, y, width, kRowHeight, kShadeGrey, 0);
-  b.Text(1.5, y + 4.4, kLabelPoints + 0.5, true, Align::Left, 37, "Vlastnosť");
-  b.Text(51.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, "Hodnota");
-  b.Text(74.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, "Oprava");
+  y = AttributeTableHead(b, y, width, "Vlastnosti", "Hodnota", "Oprava");
   const double top = y;
   y += kRowHeight;
   for (int a = 0; a < kAttributeCount; ++a) {
@@ -142,9 +150,9 @@ double Pools(Builder& b, const SheetFields& f, double y) {
 
 // Every level's maximum, as the text sheet lists them, twelve levels a row.
 double PerLevel(Builder& b, const SheetFields& f, double y) {
-  y = b.Heading(0, y, kContentWidth,
-                f.magicEnergy ? "Maximum životov a magenergie podľa úrovne"
-                              : "Maximum životov podľa úrovne");
+  y = b.Heading(
+      0, y, kContentWidth,
+      f.magicEnergy ? "Maximum životov a magenergie podľa úrovne" : "Maximum životov podľa úrovne");
   const double labelWidth = 24;
   const double cell = (kContentWidth - labelWidth) / kLevelsPerRow;
   const int levels = static_cast<int>(f.hitPoints.size());
@@ -171,8 +179,8 @@ double PerLevel(Builder& b, const SheetFields& f, double y) {
       for (int i = 0; i < kLevelsPerRow; ++i) {
         const auto index = static_cast<std::size_t>(first + i);
         if (index < s.values->size()) {
-          b.Text(labelWidth + (i + 0.5) * cell, y + 4, kTextPoints, true, Align::Center,
-                 cell - 1, (*s.values)[index]);
+          b.Text(labelWidth + (i + 0.5) * cell, y + 4, kTextPoints, true, Align::Center, cell - 1,
+                 (*s.values)[index]);
         }
       }
       y += kLevelRowHeight;
@@ -217,11 +225,7 @@ double Body(Builder& b, const SheetFields& f, double y) {
 
 double Profibody(Builder& b, const SheetFields& f, double y) {
   const double width = 86;
-  y = b.Heading(0, y, width, "Profibody");
-  b.Box(0, y, width, kRowHeight, kShadeGrey, 0);
-  b.Text(1.5, y + 4.4, kLabelPoints + 0.5, true, Align::Left, 37, "Vlastnosť");
-  b.Text(51.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, "Základ");
-  b.Text(74.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, "Z úrovní");
+  y = AttributeTableHead(b, y, width, "Profibody", "Základ", "Z úrovní");
   const double top = y;
   y += kRowHeight;
   for (int a = 0; a < kAttributeCount; ++a) {
