@@ -17,7 +17,7 @@ WINDOWS_BUILD ?= build-windows
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test sanitize bench soak fuzz fuzz-corpus install uninstall package layers clean windows windows-test windows-bench
+.PHONY: all deps configure build run test update-po sanitize bench soak fuzz fuzz-corpus install uninstall package layers clean windows windows-test windows-bench
 
 all: build
 
@@ -36,6 +36,11 @@ run: build
 
 test: build
 	@bash scripts/test.sh $(BUILD)
+
+# Extracts the marked texts into po/quelmar.pot and merges them into po/*.po; po.Catalogues
+# fails until each new text is translated there.
+update-po: deps
+	@bash scripts/update-po.sh
 
 # Prints each layer and what it uses, from the record the build writes.
 layers: configure

@@ -3,15 +3,20 @@
 // work without a display.
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GeneratorApp.h"
+#include "app/Language.h"
+#include "i18n/Translate.h"
+#include "resources/Catalogues.h"
 #include "resources/Icon.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/wx/Look.h"
+#include "toolkit/wx/Translations.h"
 #include "toolkit/wx/WxBackend.h"
 
 #include <wx/app.h>
@@ -28,10 +33,13 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
 
-constexpr const char* kNoDisplayMessage =
-    "quelmar: chýba grafický displej: nedá sa k nemu pripojiť (premenná DISPLAY nie je nastavená "
-    "alebo displej nie je dostupný). Quelmar potrebuje grafické prostredie; bez neho funguje len "
-    "--help a --version.\n";
+std::string NoDisplayMessage() {
+  return "quelmar: " +
+         _("chýba grafický displej: nedá sa k nemu pripojiť (premenná DISPLAY nie je nastavená "
+           "alebo displej nie je dostupný). Quelmar potrebuje grafické prostredie; bez neho "
+           "funguje len --help a --version.") +
+         "\n";
+}
 
 #ifdef _WIN32
 std::string Utf8(const wchar_t* text) {
@@ -72,6 +80,10 @@ void PrintToStartingConsole() {
 std::vector<std::string> Arguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
+std::optional<std::string> Environment(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
 void PrintToStartingConsole() {}
 #endif
 
@@ -82,6 +94,7 @@ class QuelmarApplication : public wxApp {
   bool OnInit() override { return true; }
 
   int OnRun() override {
+    tk::wx::UseWxCatalogue();
     tk::wx::WxBackend backend;
     backend.RegisterIcon(quelmar::ids::kIcon, quelmar::resources::IconPngs());
     tk::SetApplicationName(tk::wx::FromWx(wxFileName(argv[0]).GetName()));
@@ -107,6 +120,9 @@ class QuelmarApplication : public wxApp {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string language =
+      quelmar::ChooseLanguage(std::nullopt, Environment, tk::wx::SystemLanguage());
+  tk::wx::UseLanguage(language, quelmar::resources::Catalogue(language));
   const quelmar::CommandLine line = quelmar::ParseCommandLine(Arguments(argc, argv));
   if (line.action != quelmar::CommandLine::Action::Run) PrintToStartingConsole();
   switch (line.action) {
@@ -124,7 +140,7 @@ int main(int argc, char** argv) {
       break;
   }
   if (!tk::wx::OpenDisplay()) {
-    std::fputs(kNoDisplayMessage, stderr);
+    std::fputs(NoDisplayMessage().c_str(), stderr);
     return kNoDisplay;
   }
   tk::wx::SendAssertionsToStandardError();
@@ -135,7 +151,7 @@ int main(int argc, char** argv) {
   char* wxArgv[] = {argv[0], nullptr};
   const int status = wxEntry(wxArgc, wxArgv);
   if (status == -1) {
-    std::fputs(kNoDisplayMessage, stderr);
+    std::fputs(NoDisplayMessage().c_str(), stderr);
     return kNoDisplay;
   }
   return status;

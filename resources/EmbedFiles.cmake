@@ -1,6 +1,7 @@
-# Turns binary files into a C++ source of byte arrays: cmake -DOUT=... -DFILES=a|b -P EmbedFiles.cmake
+# Turns binary files into a C++ source of byte arrays, given back by one function in the order
+# named: cmake -DOUT=... -DFILES=a|b -DHEADER=resources/Icon.h -DFUNCTION=IconPngs -P EmbedFiles.cmake
 string(REPLACE "|" ";" FILES "${FILES}")
-set(body "#include \"resources/Icon.h\"\n\nnamespace quelmar::resources {\nnamespace {\n")
+set(body "#include \"${HEADER}\"\n\nnamespace quelmar::resources {\nnamespace {\n")
 set(list "")
 set(index 0)
 foreach(file IN LISTS FILES)
@@ -10,5 +11,5 @@ foreach(file IN LISTS FILES)
   string(APPEND list "      std::string_view(reinterpret_cast<const char*>(kFile${index}), sizeof kFile${index}),\n")
   math(EXPR index "${index} + 1")
 endforeach()
-string(APPEND body "}  // namespace\n\nconst std::vector<std::string_view>& IconPngs() {\n  static const std::vector<std::string_view> pngs = {\n${list}  };\n  return pngs;\n}\n\n}  // namespace quelmar::resources\n")
+string(APPEND body "}  // namespace\n\nconst std::vector<std::string_view>& ${FUNCTION}() {\n  static const std::vector<std::string_view> files = {\n${list}  };\n  return files;\n}\n\n}  // namespace quelmar::resources\n")
 file(WRITE "${OUT}" "${body}")

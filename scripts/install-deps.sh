@@ -14,12 +14,14 @@ packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libx
           dbus at-spi2-core libatspi2.0-dev
           # clang and its sanitizer and libFuzzer runtimes: make sanitize, make fuzz.
           clang libclang-rt-dev
+          # The catalogues of the program's texts (xgettext, msgfmt, msgmerge) and wxWidgets' own.
+          gettext wx3.2-i18n
           # The locales the tests run the program under.
           locales)
 
 # The locales the tests need: the program's own output stays the same in each, GTK's texts
 # follow the Slovak one.
-test_locales=(sk_SK.UTF-8 cs_CZ.UTF-8 de_DE.UTF-8 tr_TR.UTF-8)
+test_locales=(sk_SK.UTF-8 cs_CZ.UTF-8 en_US.UTF-8 de_DE.UTF-8 tr_TR.UTF-8)
 
 run_as_root() {
   if [ "$(id -u)" -eq 0 ]; then
