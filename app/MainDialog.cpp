@@ -1,5 +1,6 @@
 // Main window: construction, routing, start-up and the commands of the menu.
 #include "app/MainDialog.h"
+#include "app/Questions.h"
 
 #include <filesystem>
 #include <system_error>
@@ -71,7 +72,7 @@ bool MainDialog::OnInitDialog() {
   EnableControl(m::WeightList, false);
   OnRaceSelected();
   OnClassSelected();
-  SetCaption(std::string(kProgramTitle));
+  SetCaption(resources::ProgramCaption());
   BuildNameDatabaseMenu();
   LoadRecentHeroes();
   OnRandomAll();
@@ -109,7 +110,7 @@ void MainDialog::OnCancel() {
 
 bool MainDialog::MayEnd() {
   if (!state_.heroUnsaved) return true;
-  switch (tk::MessageBox(UnsavedHeroQuestion(state_.hero.name), std::string(kProgramTitle),
+  switch (tk::MessageBox(UnsavedHeroQuestion(state_.hero.name), resources::ProgramCaption(),
                          tk::MessageIcon::Question, tk::MessageButtons::YesNoCancel)) {
     case tk::kIdYes:
       // A cancelled or failed save keeps the program, and the hero, open.

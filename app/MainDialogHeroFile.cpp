@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "app/MainDialog.h"
+#include "app/Questions.h"
 #include "classes/ui/ClassFiles.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
@@ -49,7 +50,7 @@ bool MainDialog::SaveHero() {
 
 bool MainDialog::MayReplaceHero() {
   return state_.hero.level <= 0 ||
-         tk::MessageBox(std::string(kReplaceQuestion), std::string(kProgramTitle),
+         tk::MessageBox(ReplaceQuestion(), resources::ProgramCaption(),
                         tk::MessageIcon::Question, tk::MessageButtons::YesNo) == tk::kIdYes;
 }
 

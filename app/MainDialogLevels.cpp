@@ -1,5 +1,6 @@
 // Main window: level-one generation and the level changes.
 #include "app/MainDialog.h"
+#include "app/Questions.h"
 #include "character/Advancement.h"
 #include "core/Vocabulary.h"
 #include "resources/ResourceIds.h"
@@ -22,7 +23,7 @@ void MainDialog::BindLevels() {
 void MainDialog::GenerateLevelOne() {
   Hero& hero = state_.hero;
   if (hero.level > 1 &&
-      tk::MessageBox(std::string(kReplaceQuestion), std::string(kProgramTitle),
+      tk::MessageBox(ReplaceQuestion(), resources::ProgramCaption(),
                      tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::kIdYes) {
     return;
   }

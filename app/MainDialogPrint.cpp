@@ -39,7 +39,7 @@ void MainDialog::OnExportPdf() {
   if (state_.hero.level < 1) return;
   const Hero& hero = state_.hero;
   auto bytes = PdfDocumentBytes({LayOutSheet(hero, state_.classes, page::Paper::A4)},
-                                {.title = hero.name, .creator = std::string(kProgramTitle)});
+                                {.title = hero.name, .creator = std::string(kVersionText)});
   if (!bytes) {
     ShowError("PDF sa nepodarilo vytvoriť.");
     return;

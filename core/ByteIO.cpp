@@ -27,7 +27,7 @@ void ByteWriter::Text(std::string_view text, std::size_t maxBytes) {
 
 void ByteWriter::VersionField() {
   std::string field(kVersionFieldSize, '\0');
-  field.replace(0, kProgramTitle.size(), kProgramTitle);
+  field.replace(0, kVersionText.size(), kVersionText);
   bytes_ += field;
 }
 
@@ -82,7 +82,7 @@ VersionInfo ByteReader::VersionField() {
   const std::string_view stored = std::string_view(info.raw).substr(0, info.raw.find('\0'));
   info.text = Cp1250ToUtf8(stored);
   // The program's title is plain ASCII, so its Windows-1250 form is itself.
-  info.matches = ok_ && stored == kProgramTitle;
+  info.matches = ok_ && stored == kVersionText;
   return info;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The small fixed vocabulary every subsystem shares: attributes, alignments, genders,
-// race and class slots, creation and level-up methods.
+// race and class slots, creation and level-up methods. Its words are the Slovak originals,
+// which the files hold where they hold a name; where shown, each is looked up with _().
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "i18n/Translate.h"
 
 namespace quelmar {
 
@@ -17,7 +20,7 @@ enum Attribute : int {
 };
 inline constexpr int kAttributeCount = 5;
 inline constexpr std::array<std::string_view, kAttributeCount> kAttributeLabels = {
-    "Sila", "Obratnosť", "Odolnosť", "Inteligencia", "Charizma"};
+    N_("Sila"), N_("Obratnosť"), N_("Odolnosť"), N_("Inteligencia"), N_("Charizma")};
 
 // Race and hero files store five-value groups as Sila, Odolnosť, Obratnosť, Inteligencia,
 // Charizma; element i of this array is the Attribute stored at file position i.
@@ -25,10 +28,10 @@ inline constexpr std::array<int, kAttributeCount> kFileAttributeOrder = {
     Strength, Constitution, Dexterity, Intelligence, Charisma};
 
 inline constexpr int kAlignmentCount = 5;
-inline constexpr std::array<std::string_view, kAlignmentCount> kAlignmentCodes = {"ZkD", "ZmD", "N",
-                                                                                  "ZmZ", "ZkZ"};
+inline constexpr std::array<std::string_view, kAlignmentCount> kAlignmentCodes = {
+    N_("ZkD"), N_("ZmD"), N_("N"), N_("ZmZ"), N_("ZkZ")};
 
-inline constexpr std::array<std::string_view, 2> kGenderNames = {"muž", "žena"};
+inline constexpr std::array<std::string_view, 2> kGenderNames = {N_("muž"), N_("žena")};
 
 inline constexpr int kBuiltinRaceCount = 7;
 inline constexpr int kRaceSlotCount = 8;
@@ -44,7 +47,7 @@ enum RaceSlot : int {
   CustomRace = 7
 };
 inline constexpr std::array<std::string_view, kBuiltinRaceCount> kBuiltinRaceNames = {
-    "Človek", "Barbar", "Hobit", "Elf", "Trpaslík", "Kuduk", "Kroll"};
+    N_("Človek"), N_("Barbar"), N_("Hobit"), N_("Elf"), N_("Trpaslík"), N_("Kuduk"), N_("Kroll")};
 
 inline constexpr int kBuiltinClassCount = 5;
 inline constexpr int kClassSlotCount = 6;
@@ -58,34 +61,22 @@ enum ClassSlot : int {
   CustomClass = 5
 };
 inline constexpr std::array<std::string_view, kBuiltinClassCount> kBuiltinClassNames = {
-    "Válečník", "Hraničiar", "Alchymista", "Kúzelník", "Zlodej"};
+    N_("Válečník"), N_("Hraničiar"), N_("Alchymista"), N_("Kúzelník"), N_("Zlodej")};
 
 // The two specializations each built-in class offers at level 6, in the order of its rules.
 inline constexpr std::array<std::array<std::string_view, 2>, kBuiltinClassCount>
-    kBuiltinSpecializationNames = {{{"Bojovník", "Šermiar"},
-                                    {"Druid", "Chodec"},
-                                    {"Theurg", "Pyrofor"},
-                                    {"Čarodej", "Mág"},
-                                    {"Lupič", "Sicco"}}};
-
-// The item that stands for the custom slot in the race and class lists until a file is loaded.
-inline constexpr std::string_view kFromFileItem = "<zo suboru...>";
+    kBuiltinSpecializationNames = {{{N_("Bojovník"), N_("Šermiar")},
+                                    {N_("Druid"), N_("Chodec")},
+                                    {N_("Theurg"), N_("Pyrofor")},
+                                    {N_("Čarodej"), N_("Mág")},
+                                    {N_("Lupič"), N_("Sicco")}}};
 
 inline constexpr int kMaxLevel = 36;
 
 enum class CreationMethod : int { Random = 0, EnteredRolls = 3, EnteredAttributes = 4 };
 enum class LevelUpMethod : int { Normal = 0, EnteredRoll = 4, Custom = 3 };
 
-// Caption of every message box that names one, and the text at the head of every file.
-inline constexpr std::string_view kProgramTitle = "Quelmar v 1.4";
-
-// Asked before a hero above level 1 is generated anew, or any hero is replaced by an open.
-inline constexpr std::string_view kReplaceQuestion =
-    "Stávajúca postava bude prepísaná.\nSkutočne chcete pokračovat?";
-
-// Asked when the program is to end with a hero that has changed since it was last saved.
-inline std::string UnsavedHeroQuestion(const std::string& name) {
-  return "Hrdina " + name + " nie je uložený. Uložiť ho pred ukončením?";
-}
+// The text at the head of every file: the format's, the same whatever the language shown.
+inline constexpr std::string_view kVersionText = "Quelmar v 1.4";
 
 }  // namespace quelmar

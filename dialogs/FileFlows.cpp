@@ -2,7 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
-#include "core/Vocabulary.h"
+#include "resources/Templates.h"
 #include "toolkit/Services.h"
 
 namespace quelmar {
@@ -20,7 +20,7 @@ std::string_view WrongVersionPrefix(const FileKind& files, const BodyReadResult&
 }  // namespace
 
 void ShowError(const std::string& text) {
-  tk::MessageBox(text, std::string(kProgramTitle), tk::MessageIcon::Error);
+  tk::MessageBox(text, resources::ProgramCaption(), tk::MessageIcon::Error);
 }
 
 std::string DamagedFileMessage(const std::string& path, std::string_view what) {

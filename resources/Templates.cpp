@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Vocabulary.h"
+#include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 #include "resources/TemplateParts.h"
 #include "toolkit/Services.h"
@@ -52,6 +53,11 @@ std::vector<MenuItemTemplate> ExportEntries() {
 }
 
 }  // namespace
+
+std::string ProgramCaption() {
+  // TRANSLATORS: the program's name and version, as the title of its windows.
+  return _("Quelmar v 1.4");
+}
 
 const tk::MenuTemplate& MainMenu() {
   static const tk::MenuTemplate menu{

@@ -14,7 +14,7 @@ namespace e = ids::classEditor;
 
 namespace {
 void ShowWarning(const std::string& text) {
-  tk::MessageBox(text, std::string(kProgramTitle), tk::MessageIcon::Warning);
+  tk::MessageBox(text, resources::ProgramCaption(), tk::MessageIcon::Warning);
 }
 }  // namespace
 

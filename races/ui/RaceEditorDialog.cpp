@@ -69,7 +69,7 @@ void RaceEditorDialog::OnLoadRace() {
 void RaceEditorDialog::OnSaveRace() {
   if (!UpdateData(true)) return;
   if (auto refusal = RaceSaveRefusal(fields)) {
-    tk::MessageBox(*refusal, std::string(kProgramTitle), tk::MessageIcon::Warning);
+    tk::MessageBox(*refusal, resources::ProgramCaption(), tk::MessageIcon::Warning);
     return;
   }
   if (SaveChosenFile(kRaceFiles, fields.name, [this] { return RaceEditorFileBytes(fields); })) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Questions.h"
 #include "HeroFilesFixture.h"
 #include "core/FileIO.h"
 #include "herofile/HeroFile.h"
@@ -16,7 +17,7 @@ namespace {
 using tk::headless::ProcessExited;
 
 std::string UnsavedQuestion(const std::string& name) {
-  return Describe(UnsavedHeroQuestion(name), std::string(kProgramTitle), tk::MessageIcon::Question,
+  return Describe(UnsavedHeroQuestion(name), fixtures::kProgramCaption, tk::MessageIcon::Question,
                   tk::MessageButtons::YesNoCancel);
 }
 

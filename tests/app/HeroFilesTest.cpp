@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Questions.h"
 #include "HeroFilesFixture.h"
 #include "core/FileIO.h"
 
@@ -201,7 +202,7 @@ TEST_F(HeroFilesTest, BeforeTheFirstHeroAnOpenAsksNothingAndEnablesTheHeroComman
 }
 
 TEST_F(HeroFilesTest, NoToTheQuestionACancelOrAMissingFileChangeNothing) {
-  const std::string question = Describe(std::string(kReplaceQuestion), "Quelmar v 1.4",
+  const std::string question = Describe(ReplaceQuestion(), "Quelmar v 1.4",
                                         tk::MessageIcon::Question, tk::MessageButtons::YesNo);
   Run(6u, [&](Driver& d) {
     // No hero yet: no question, and a cancel leaves the level-up controls as start-up did.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Questions.h"
 #include "HeroFilesFixture.h"
 #include "app/RecentHeroes.h"
 
@@ -145,7 +146,7 @@ TEST_F(RecentHeroesWindowTest, HeroesSavedAndOpenedAreOfferedInTheNextRun) {
     return hero;
   }();
   EXPECT_EQ(anna_saved.name, "Anna");
-  EXPECT_EQ(backend.messages().back().text, std::string(kReplaceQuestion));
+  EXPECT_EQ(backend.messages().back().text, ReplaceQuestion());
 }
 
 TEST_F(RecentHeroesWindowTest, AHeroThatIsGoneIsToldAndLeavesTheList) {

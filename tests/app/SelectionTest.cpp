@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/Templates.h"
 #include "MainWindowFixture.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
@@ -96,7 +97,7 @@ TEST_F(SelectionTest, CancelledFileDialogFallsBackToTheFirstItem) {
       EXPECT_EQ(d.Selection(c.list), 0);
       EXPECT_EQ(d.SelectedText(c.list), c.firstItem);
       EXPECT_EQ(c.chosenName(state), c.firstItem);
-      EXPECT_EQ(d.Items(c.list).back(), kFromFileItem);
+      EXPECT_EQ(d.Items(c.list).back(), resources::kFromFileItem);
       if (c.list == m::RaceList) {
         EXPECT_EQ(d.Items(m::HeightList), Steps(165, 210, 5, " c"));
         EXPECT_EQ(d.Selection(m::HeightList), 0);

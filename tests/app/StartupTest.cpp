@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/Templates.h"
 #include "MainWindowFixture.h"
 
 namespace quelmar::apptest {
@@ -83,8 +84,8 @@ TEST_F(MainWindowTest, StartDrawsBuiltInRaceClassGenderAndANameOfThatGender) {
       ASSERT_GE(race, 0);
       ASSERT_GE(klass, 0);
       ASSERT_GE(gender, 0);
-      EXPECT_NE(d.SelectedText(m::RaceList), kFromFileItem) << "seed " << seed;
-      EXPECT_NE(d.SelectedText(m::ClassList), kFromFileItem) << "seed " << seed;
+      EXPECT_NE(d.SelectedText(m::RaceList), resources::kFromFileItem) << "seed " << seed;
+      EXPECT_NE(d.SelectedText(m::ClassList), resources::kFromFileItem) << "seed " << seed;
       const bool woman = d.SelectedText(m::GenderList) == "žena";
       EXPECT_EQ(d.Enabled(m::AdjustAttributesCheck), woman) << "seed " << seed;
       EXPECT_TRUE(d.Checked(m::AdjustAttributesCheck)) << "seed " << seed;

@@ -9,6 +9,9 @@
 
 namespace quelmar::fixtures {
 
+// The program's caption in Slovak, its source language.
+inline constexpr const char* kProgramCaption = "Quelmar v 1.4";
+
 inline std::string Describe(const tk::MessageBoxRequest& box) {
   return box.text + " | " + box.caption + " | icon " + std::to_string(static_cast<int>(box.icon)) +
          " | buttons " + std::to_string(static_cast<int>(box.buttons));
@@ -22,11 +25,11 @@ inline std::string Describe(std::string text, std::string caption, tk::MessageIc
 
 // The program's own boxes carry its title; the toolkit's prompts the application's name.
 inline std::string ErrorBox(const std::string& text) {
-  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Error, tk::MessageButtons::Ok);
+  return Describe(text, kProgramCaption, tk::MessageIcon::Error, tk::MessageButtons::Ok);
 }
 
 inline std::string WarningBox(const std::string& text) {
-  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Warning,
+  return Describe(text, kProgramCaption, tk::MessageIcon::Warning,
                   tk::MessageButtons::Ok);
 }
 
