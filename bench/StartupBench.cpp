@@ -128,9 +128,44 @@ void StartupAgainstBare(benchmark::State& bench) {
   c["runs"] = static_cast<double>(ours.wall.size());
 }
 
+// The same program started in Czech, with its catalogue, and in Slovak, its source language,
+// alternately: what choosing a language costs at start.
+void CzechAgainstSlovak(benchmark::State& bench) {
+  const std::vector<std::string> languages[2] = {
+      {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=cs_CZ.UTF-8"},
+      {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=sk_SK.UTF-8"}};
+  Series series[2];
+  std::string error;
+  for (auto _ : bench) {
+    for (int run = -1; run < Options().startupRuns; ++run) {
+      for (int k = 0; k < 2; ++k) {
+        const int which = (run + k) % 2 == 0 ? 0 : 1;
+        auto sample =
+            MeasureStartup(Options().startupProgram, QUELMAR_SOURCE_DIR, error, languages[which]);
+        if (!sample) {
+          bench.SkipWithError(error.c_str());
+          return;
+        }
+        if (run >= 0) series[which].Add(*sample);
+      }
+    }
+    bench.SetIterationTime(Median(series[0].wall) / 1e3);
+  }
+  auto& c = bench.counters;
+  c["wall_ratio"] = MedianRatio(series[0].wall, series[1].wall);
+  c["cpu_ratio"] = MedianRatio(series[0].cpu, series[1].cpu);
+  c["memory_ratio"] = MedianRatio(series[0].peak, series[1].peak);
+  c["slovak_wall_ms"] = Median(series[1].wall);
+  c["runs"] = static_cast<double>(series[0].wall.size());
+}
+
 }  // namespace
 
 void RegisterStartupBenchmark() {
+  benchmark::RegisterBenchmark("window/real/startup_czech_vs_slovak", CzechAgainstSlovak)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("window/real/startup_vs_bare", StartupAgainstBare)
       ->Iterations(1)
       ->UseManualTime()

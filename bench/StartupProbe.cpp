@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 extern char** environ;
 
@@ -67,7 +68,8 @@ double Ms(const timeval& t) {
 
 std::optional<StartupSample> MeasureStartup(const std::string& program,
                                             const std::string& workingDirectory,
-                                            std::string& error) {
+                                            std::string& error,
+                                            const std::vector<std::string>& variables) {
   Display* display = TheDisplay();
   if (!display) {
     error = "no display (run under xvfb-run)";
@@ -82,9 +84,20 @@ std::optional<StartupSample> MeasureStartup(const std::string& program,
   posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
   std::string path = program;
   char* argv[] = {path.data(), nullptr};
+  std::vector<std::string> names = variables;
+  std::vector<char*> envp;
+  for (std::string& v : names) envp.push_back(v.data());
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    const std::string_view name = entry.substr(0, entry.find('=') + 1);
+    bool replaced = false;
+    for (const std::string& v : variables) replaced = replaced || v.rfind(name, 0) == 0;
+    if (!replaced) envp.push_back(*e);
+  }
+  envp.push_back(nullptr);
   pid_t pid = 0;
   const Clock::time_point started = Clock::now();
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     error = "cannot start " + program;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -13,10 +14,12 @@ struct StartupSample {
   double peakMiB = 0;  // its peak resident memory
 };
 
-// Starts `program` (no arguments) in `workingDirectory` on the display of DISPLAY. None, with
-// `error` set, when there is no display or the program shows no window within ten seconds.
+// Starts `program` (no arguments) in `workingDirectory` on the display of DISPLAY, with the
+// environment's variables and `variables` ("NAME=value") over them. None, with `error` set,
+// when there is no display or the program shows no window within ten seconds.
 std::optional<StartupSample> MeasureStartup(const std::string& program,
                                             const std::string& workingDirectory,
-                                            std::string& error);
+                                            std::string& error,
+                                            const std::vector<std::string>& variables = {});
 
 }  // namespace bench
