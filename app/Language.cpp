@@ -27,7 +27,7 @@ std::string ChooseLanguage(const std::optional<std::string>& saved,
   std::optional<std::string> locale = value("LC_ALL");
   if (!locale) locale = value("LC_MESSAGES");
   if (!locale) locale = value("LANG");
-  const bool cLocale = locale && (*locale == "C" || *locale == "POSIX");
+  const bool cLocale = locale && (*locale == "C" || *locale == "POSIX" || locale->rfind("C.", 0) == 0);
   if (!cLocale) {
     if (auto list = value("LANGUAGE")) {
       std::string_view rest = *list;

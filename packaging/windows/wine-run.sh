@@ -11,6 +11,10 @@ export WINEPREFIX=$prefix
 export WINEARCH=win64
 # Quiet: Wine's own traces would land inside the tests' output, which discovery parses.
 export WINEDEBUG=${WINEDEBUG:--all}
+# The program under test speaks Slovak, its own language, whatever this machine's is; Wine
+# hands the Unix environment to it, and LANGUAGE decides the program's language. A test of
+# another language names it in QUELMAR_WINE_LANGUAGE.
+export LANGUAGE=${QUELMAR_WINE_LANGUAGE:-sk}
 # No Mono or Gecko prompt (nothing here is .NET or HTML), and no menu entries or file
 # associations written into the user's desktop for programs run in the prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"

@@ -27,6 +27,7 @@ TEST(LanguageTest, TheSavedChoiceThenTheEnvironmentThenTheSystemElseSlovak) {
       {std::nullopt, {{"LANG", "cs_CZ.UTF-8"}, {"LANGUAGE", "de"}}, "", "sk"},
       // ...but not under the C locale.
       {std::nullopt, {{"LC_ALL", "C"}, {"LANGUAGE", "cs"}}, "", "sk"},
+      {std::nullopt, {{"LANG", "C.UTF-8"}, {"LANGUAGE", "en"}}, "", "sk"},
       {std::nullopt, {{"LANGUAGE", "cs"}}, "", "cs"},
       {std::nullopt, {{"LANG", ""}}, "cs_CZ", "cs"},
       {std::nullopt, {}, "en_US", "en"},
