@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "classes/ClassFile.h"
+#include "i18n/Translate.h"
 
 namespace quelmar {
 namespace {
@@ -25,39 +26,60 @@ bool IsAttribute(int index) {
 enum class Purpose { Save, EnterRows };
 
 std::string UnselectedMessage(const std::string& label, Purpose purpose) {
-  return "V zozname \"" + label +
-         "\" nie je vybraná žiadna položka: súbor obsahoval hodnotu, ktorú zoznam neponúka. " +
-         (purpose == Purpose::Save ? "Vyber ju, povolanie sa zatiaľ neuložilo."
-                                   : "Vyber ju a potom zadaj magenergiu.");
+  return i18n::Format(purpose == Purpose::Save
+                          ? _("V zozname \"%s\" nie je vybraná žiadna položka: súbor obsahoval "
+                              "hodnotu, ktorú zoznam neponúka. Vyber ju, povolanie sa zatiaľ "
+                              "neuložilo.")
+                          : _("V zozname \"%s\" nie je vybraná žiadna položka: súbor obsahoval "
+                              "hodnotu, ktorú zoznam neponúka. Vyber ju a potom zadaj magenergiu."),
+                      {label});
 }
 
-std::string MainAttributeList(int which, const char* part) {
-  return std::to_string(which + 1) + ". hlavná vlastnosť" + part;
+// The lists of the two main attributes and of the magic-energy rows, numbered from 1.
+enum class Part { Whole, From, To };
+
+std::string MainAttributeList(int which, Part part) {
+  const std::string number = std::to_string(which + 1);
+  switch (part) {
+    case Part::From:
+      // TRANSLATORS: the list of the lowest value of the class's first or second main attribute.
+      return i18n::Format(_("%s. hlavná vlastnosť, od"), {number});
+    case Part::To:
+      return i18n::Format(_("%s. hlavná vlastnosť, do"), {number});
+    case Part::Whole:
+      break;
+  }
+  return i18n::Format(_("%s. hlavná vlastnosť"), {number});
 }
 
-std::string MagicRowList(int row, const char* part) {
-  return "Magenergia " + std::to_string(row + 1) + "." + part;
+std::string MagicRowList(int row, Part part) {
+  const std::string number = std::to_string(row + 1);
+  // TRANSLATORS: the lists of the lower and upper bound of a magic-energy row, 1 to 7.
+  return part == Part::To ? i18n::Format(_("Magenergia %s., do"), {number})
+                          : i18n::Format(_("Magenergia %s., od"), {number});
 }
 
 // The label of the first list of the class's general part without a selection.
 std::optional<std::string> UnselectedListOfClass(const ClassEditorFields& f) {
-  if (f.diePosition < 0) return "Prírastok životov (kocka)";
-  if (f.addendPosition < 0) return "Prírastok životov (oprava)";
-  if (f.gainPosition < 0) return "po 9.";
+  if (f.diePosition < 0) return _("Prírastok životov (kocka)");
+  if (f.addendPosition < 0) return _("Prírastok životov (oprava)");
+  // TRANSLATORS: the list of the fixed hit-point gain of every level after the 9th.
+  if (f.gainPosition < 0) return _("po 9.");
   for (int i = 0; i < 2; ++i) {
-    if (f.mainAttributePositions[i] < 0) return MainAttributeList(i, "");
-    if (f.mainMinPositions[i] < 0) return MainAttributeList(i, ", od");
-    if (f.mainMaxPositions[i] < 0) return MainAttributeList(i, ", do");
+    if (f.mainAttributePositions[i] < 0) return MainAttributeList(i, Part::Whole);
+    if (f.mainMinPositions[i] < 0) return MainAttributeList(i, Part::From);
+    if (f.mainMaxPositions[i] < 0) return MainAttributeList(i, Part::To);
   }
   return std::nullopt;
 }
 
 // The same of the magic-energy controls.
 std::optional<std::string> UnselectedMagicList(const ClassEditorFields& f) {
-  if (f.magicAttributePosition < 0) return "Závisý od";
+  // TRANSLATORS: the list of the attribute the magic energy depends on.
+  if (f.magicAttributePosition < 0) return _("Závisý od");
   for (int row = 0; row < kMagicRows; ++row) {
-    if (f.rowMinPositions[row] < 0) return MagicRowList(row, ", od");
-    if (f.rowMaxPositions[row] < 0) return MagicRowList(row, ", do");
+    if (f.rowMinPositions[row] < 0) return MagicRowList(row, Part::From);
+    if (f.rowMaxPositions[row] < 0) return MagicRowList(row, Part::To);
   }
   return std::nullopt;
 }
@@ -78,7 +100,8 @@ RowFault FindRowFault(const ClassEditorFields& f) {
   return RowFault::None;
 }
 
-constexpr const char* kReversedRowMessage = "Maximály rozsah pre magenergiu je menší ako minimály";
+constexpr const char* kReversedRowMessage =
+    N_("Maximály rozsah pre magenergiu je menší ako minimály");
 
 bool TableFalls(const MagicTable& table) {
   for (const MagicRow& row : table) {
@@ -95,47 +118,49 @@ std::optional<std::string> ClassSaveRefusal(const ClassEditorFields& f, MagicCho
     if (auto label = UnselectedMagicList(f)) return UnselectedMessage(*label, Purpose::Save);
   }
 
-  if (f.name.empty()) return "Každé povolanie musí mať názov";
+  if (f.name.empty()) return _("Každé povolanie musí mať názov");
   if (f.firstSpecialization.empty() || f.secondSpecialization.empty()) {
-    return "Každé povolanie musí mať  dve špecializácie";
+    return _("Každé povolanie musí mať  dve špecializácie");
   }
   if (f.firstSpecialization == f.secondSpecialization) {
-    return "Špecializácie musia byt od seba rôzne";
+    return _("Špecializácie musia byt od seba rôzne");
   }
   if (f.mainAttributePositions[0] == f.mainAttributePositions[1]) {
-    return "Každé povolanie musí mať dve RôZNE základné vlastnosti";
+    return _("Každé povolanie musí mať dve RôZNE základné vlastnosti");
   }
   for (int i = 0; i < 2; ++i) {
     if (f.mainMaxPositions[i] < f.mainMinPositions[i]) {
-      return "Maximálna základná vlastnosť je menšia ako minimálna";
+      return _("Maximálna základná vlastnosť je menšia ako minimálna");
     }
   }
   for (int i = 0; i < 2; ++i) {
     if ((f.mainMaxPositions[i] - f.mainMinPositions[i]) % 5 != 0) {
-      return "Rozdiel max a min základných vlastností musí byť násobok 5-tich";
+      return _("Rozdiel max a min základných vlastností musí byť násobok 5-tich");
     }
   }
   for (int level = 1; level < kMaxLevel; ++level) {
     if (f.experienceValues[level - 1] >= f.experienceValues[level]) {
-      return "Skúsenosti musia s rastúcimi úrovnami stúpať";
+      return _("Skúsenosti musia s rastúcimi úrovnami stúpať");
     }
   }
   if (!magic.hasMagic) return std::nullopt;
 
   switch (FindRowFault(f)) {
     case RowFault::Reversed:
-      return kReversedRowMessage;
+      return _(kReversedRowMessage);
     case RowFault::Overlap:
-      return "Nasledujuci rozsah pre magenergiu zacína menšou či rovnakou hodnotou ako "
-             "predchadzajuci končí";
+      return _(
+          "Nasledujuci rozsah pre magenergiu zacína menšou či rovnakou hodnotou ako "
+          "predchadzajuci končí");
     case RowFault::Gap:
-      return "Rozsahy magenergie sú nekonzistentne. Cize spolu netvoria jeden interval "
-             "(rozmendzie). Niekde sa nachadza diera.";
+      return _(
+          "Rozsahy magenergie sú nekonzistentne. Cize spolu netvoria jeden interval "
+          "(rozmendzie). Niekde sa nachadza diera.");
     case RowFault::None:
       break;
   }
   if (TableFalls(f.magicRows[0]) || (magic.bySpecialization && TableFalls(f.magicRows[1]))) {
-    return kFallingRowMessage;
+    return _(kFallingRowMessage);
   }
   return std::nullopt;
 }
@@ -144,12 +169,13 @@ std::optional<std::string> MagicRowsRefusal(const ClassEditorFields& f) {
   if (auto label = UnselectedMagicList(f)) return UnselectedMessage(*label, Purpose::EnterRows);
   switch (FindRowFault(f)) {
     case RowFault::Reversed:
-      return kReversedRowMessage;
+      return _(kReversedRowMessage);
     case RowFault::Overlap:
-      return "Nasledujuci rozsah zacína menšou či rovnakou hodnotou ako predchadzajuci končí";
+      return _("Nasledujuci rozsah zacína menšou či rovnakou hodnotou ako predchadzajuci končí");
     case RowFault::Gap:
-      return "Rozsahy sú nekonzistentne. Cize spolu netvoria jeden interval (rozmendzie). "
-             "Niekde sa nachadza diera.";
+      return _(
+          "Rozsahy sú nekonzistentne. Cize spolu netvoria jeden interval (rozmendzie). "
+          "Niekde sa nachadza diera.");
     case RowFault::None:
       break;
   }
@@ -166,9 +192,12 @@ bool RowFalls(const MagicRow& row) {
 std::string MagicRowCaption(const std::string& prefix, int rowNumber,
                             const std::string& attributeLabel, int lowerPosition,
                             int upperPosition) {
-  return prefix + std::to_string(rowNumber) + "/7: " + attributeLabel + ": od " +
-         std::to_string(NumberValue(lowerPosition)) + " do " +
-         std::to_string(NumberValue(upperPosition));
+  // TRANSLATORS: the caption of one magic-energy row's dialog: the row of the seven, the
+  // attribute, the lowest and the highest value of the row.
+  const std::string pattern = _("%s/7: %s: od %s do %s");
+  return prefix + i18n::Format(pattern, {std::to_string(rowNumber), attributeLabel,
+                                         std::to_string(NumberValue(lowerPosition)),
+                                         std::to_string(NumberValue(upperPosition))});
 }
 
 int NumberValue(int position) {

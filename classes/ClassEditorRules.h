@@ -14,6 +14,7 @@
 
 #include "classes/ClassRules.h"
 #include "core/ByteIO.h"
+#include "i18n/Translate.h"
 
 namespace quelmar {
 
@@ -56,9 +57,10 @@ std::optional<std::string> ClassSaveRefusal(const ClassEditorFields& fields, Mag
 // selection, then the order, overlap and gap checks with their own texts.
 std::optional<std::string> MagicRowsRefusal(const ClassEditorFields& fields);
 
-// Level L's value above level L + 1's: a row that falls.
+// Level L's value above level L + 1's: a row that falls. The message is the source text, shown
+// through _().
 bool RowFalls(const MagicRow& row);
-inline constexpr const char* kFallingRowMessage = "Magenergia nesmie s rastúcou urovňou klesať";
+inline constexpr const char* kFallingRowMessage = N_("Magenergia nesmie s rastúcou urovňou klesať");
 
 // The caption of one row's magic-energy dialog, with the bounds as the lists show them.
 std::string MagicRowCaption(const std::string& prefix, int rowNumber,

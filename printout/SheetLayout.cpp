@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Vocabulary.h"
+#include "i18n/Translate.h"
 #include "sheet/CharacterSheet.h"
 
 namespace quelmar {
@@ -75,45 +76,45 @@ class Builder {
 };
 
 double Header(Builder& b, const SheetFields& f, double y) {
-  b.Text(0, y + 5.5, 15, true, Align::Left, 120, "Denník postavy");
+  b.Text(0, y + 5.5, 15, true, Align::Left, 120, _("Denník postavy"));
   b.Text(kContentWidth, y + 5.5, kTextPoints, false, Align::Right, 58, "DrD");
   y += 9;
   const double h = 12;
-  b.Field(0, y, 100, h, "Meno", f.name);
-  b.Field(100, y, 45, h, "Rasa", f.race);
-  b.Field(145, y, 35, h, "Pohlavie", f.gender);
+  b.Field(0, y, 100, h, _("Meno"), f.name);
+  b.Field(100, y, 45, h, _("Rasa"), f.race);
+  b.Field(145, y, 35, h, _("Pohlavie"), f.gender);
   y += h;
   std::string className = f.className;
   if (!f.specialization.empty()) className += " - " + f.specialization;
-  b.Field(0, y, 100, h, "Povolanie", className);
-  b.Field(100, y, 20, h, "Úroveň", f.level);
-  b.Field(120, y, 30, h, "Skúsenosti", f.experience);
-  b.Field(150, y, 30, h, "Presvedčenie", f.alignment);
+  b.Field(0, y, 100, h, _("Povolanie"), className);
+  b.Field(100, y, 20, h, _("Úroveň"), f.level);
+  b.Field(120, y, 30, h, _("Skúsenosti"), f.experience);
+  b.Field(150, y, 30, h, _("Presvedčenie"), f.alignment);
   return y + h;
 }
 
 // The heading of a table of the five attributes and its grey row of column titles: the
 // attribute, then two values; gives where the title row starts.
-double AttributeTableHead(Builder& b, double y, double width, const char* heading,
-                          const char* second, const char* third) {
-  y = b.Heading(0, y, width, heading);
+double AttributeTableHead(Builder& b, double y, double width, std::string heading,
+                          std::string second, std::string third) {
+  y = b.Heading(0, y, width, std::move(heading));
   b.Box(0, y, width, kRowHeight, kShadeGrey, 0);
-  b.Text(1.5, y + 4.4, kLabelPoints + 0.5, true, Align::Left, 37, "Vlastnosť");
-  b.Text(51.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, second);
-  b.Text(74.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, third);
+  b.Text(1.5, y + 4.4, kLabelPoints + 0.5, true, Align::Left, 37, _("Vlastnosť"));
+  b.Text(51.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, std::move(second));
+  b.Text(74.5, y + 4.4, kLabelPoints + 0.5, true, Align::Center, 21, std::move(third));
   return y;
 }
 
 double Attributes(Builder& b, const SheetFields& f, double y) {
   const double width = 86;
   const double columns[] = {0, 40, 63, width};
-  y = AttributeTableHead(b, y, width, "Vlastnosti", "Hodnota", "Oprava");
+  y = AttributeTableHead(b, y, width, _("Vlastnosti"), _("Hodnota"), _("Oprava"));
   const double top = y;
   y += kRowHeight;
   for (int a = 0; a < kAttributeCount; ++a) {
     const double rowHeight = 6.5;
     b.Rule(0, y, width);
-    b.Text(1.5, y + 4.7, 10, false, Align::Left, 37, std::string(kAttributeLabels[a]));
+    b.Text(1.5, y + 4.7, 10, false, Align::Left, 37, _(kAttributeLabels[a]));
     b.Text(51.5, y + 4.9, 12, true, Align::Center, 21, f.attributes[a]);
     b.Text(74.5, y + 4.9, 12, true, Align::Center, 21, f.attributeBonuses[a]);
     y += rowHeight;
@@ -128,31 +129,31 @@ double Pool(Builder& b, double x, double y, double width, std::string title, std
   const double h = 19;
   b.Box(x, y, width, h);
   b.Text(x + 1.5, y + 4.2, 8.5, true, Align::Left, 30, std::move(title));
-  b.Text(x + 1.5, y + 8.5, kLabelPoints, false, Align::Left, 30, "Max.");
+  b.Text(x + 1.5, y + 8.5, kLabelPoints, false, Align::Left, 30, _("Max."));
   b.Text(x + 16, y + 15.5, 18, true, Align::Center, 27, std::move(maximum));
   const double writeX = x + 33;
   b.Box(writeX, y + 2, width - 35, h - 4, 1, 0.2);
-  b.Text(writeX + 1.5, y + 5, kLabelPoints, false, Align::Left, width - 38, "Aktuálne");
+  b.Text(writeX + 1.5, y + 5, kLabelPoints, false, Align::Left, width - 38, _("Aktuálne"));
   return y + h;
 }
 
 double Pools(Builder& b, const SheetFields& f, double y) {
   const double x = 94;
   const double width = kContentWidth - x;
-  y = b.Heading(x, y, width, f.magicEnergy ? "Životy a magenergia" : "Životy");
-  y = Pool(b, x, y + 1, width, "Životy", f.hitPoints.empty() ? "" : f.hitPoints.back());
+  y = b.Heading(x, y, width, f.magicEnergy ? _("Životy a magenergia") : _("Životy"));
+  y = Pool(b, x, y + 1, width, _("Životy"), f.hitPoints.empty() ? "" : f.hitPoints.back());
   if (f.magicEnergy) {
     const auto& magic = *f.magicEnergy;
-    y = Pool(b, x, y + 2, width, "Magenergia", magic.empty() ? "" : magic.back());
+    y = Pool(b, x, y + 2, width, _("Magenergia"), magic.empty() ? "" : magic.back());
   }
   return y;
 }
 
 // Every level's maximum, as the text sheet lists them, twelve levels a row.
 double PerLevel(Builder& b, const SheetFields& f, double y) {
-  y = b.Heading(
-      0, y, kContentWidth,
-      f.magicEnergy ? "Maximum životov a magenergie podľa úrovne" : "Maximum životov podľa úrovne");
+  y = b.Heading(0, y, kContentWidth,
+                f.magicEnergy ? _("Maximum životov a magenergie podľa úrovne")
+                              : _("Maximum životov podľa úrovne"));
   const double labelWidth = 24;
   const double cell = (kContentWidth - labelWidth) / kLevelsPerRow;
   const int levels = static_cast<int>(f.hitPoints.size());
@@ -160,14 +161,14 @@ double PerLevel(Builder& b, const SheetFields& f, double y) {
     std::string label;
     const std::vector<std::string>* values;
   };
-  std::vector<Series> series{{"Životy", &f.hitPoints}};
-  if (f.magicEnergy) series.push_back({"Magenergia", &*f.magicEnergy});
+  std::vector<Series> series{{_("Životy"), &f.hitPoints}};
+  if (f.magicEnergy) series.push_back({_("Magenergia"), &*f.magicEnergy});
 
   for (int first = 0; first < std::max(levels, 1); first += kLevelsPerRow) {
     const double top = y + 1;
     y = top;
     b.Box(0, y, kContentWidth, kRowHeight - 1, kShadeGrey, 0);
-    b.Text(1.5, y + 4, kLabelPoints + 0.5, true, Align::Left, labelWidth - 3, "Úroveň");
+    b.Text(1.5, y + 4, kLabelPoints + 0.5, true, Align::Left, labelWidth - 3, _("Úroveň"));
     for (int i = 0; i < kLevelsPerRow; ++i) {
       b.Text(labelWidth + (i + 0.5) * cell, y + 4, kLabelPoints + 0.5, true, Align::Center,
              cell - 1, std::to_string(first + i + 1));
@@ -196,27 +197,27 @@ double Body(Builder& b, const SheetFields& f, double y) {
   const double width = 58;
   const double step = width + (kContentWidth - 3 * width) / 2;
   double x = 0;
-  double yy = b.Heading(x, y, width, "Telo");
-  b.Row(x, yy, width, "Výška", f.height + " c");
-  b.Row(x, yy += kRowHeight, width, "Váha", f.weight + " mn");
-  b.Row(x, yy += kRowHeight, width, "Veľkosť postavy", f.sizeClass);
-  b.Row(x, yy += kRowHeight, width, "Pohyblivosť", f.movement + " / " + f.movementBonus);
+  double yy = b.Heading(x, y, width, _("Telo"));
+  b.Row(x, yy, width, _("Výška"), f.height + " c");
+  b.Row(x, yy += kRowHeight, width, _("Váha"), f.weight + " mn");
+  b.Row(x, yy += kRowHeight, width, _("Veľkosť postavy"), f.sizeClass);
+  b.Row(x, yy += kRowHeight, width, _("Pohyblivosť"), f.movement + " / " + f.movementBonus);
   const double bottom = yy + kRowHeight;
 
   x += step;
-  static constexpr const char* kLoads[] = {"Žiadne", "Mierne", "Stredné", "Veľké"};
-  yy = b.Heading(x, y, width, "Nosnosť");
+  static constexpr const char* kLoads[] = {N_("Žiadne"), N_("Mierne"), N_("Stredné"), N_("Veľké")};
+  yy = b.Heading(x, y, width, _("Nosnosť"));
   for (int i = 0; i < 4; ++i) {
-    b.Row(x, yy, width, kLoads[i], f.carryingCapacity[i]);
+    b.Row(x, yy, width, _(kLoads[i]), f.carryingCapacity[i]);
     yy += kRowHeight;
   }
 
   x += step;
-  yy = b.Heading(x, y, width, "Postreh");
-  b.Row(x, yy, width, "Objekty", f.perceptionObjects + " %");
-  b.Row(x, yy += kRowHeight, width, "Mechanizmy", f.perceptionMechanisms + " %");
+  yy = b.Heading(x, y, width, _("Postreh"));
+  b.Row(x, yy, width, _("Objekty"), f.perceptionObjects + " %");
+  b.Row(x, yy += kRowHeight, width, _("Mechanizmy"), f.perceptionMechanisms + " %");
   yy += kRowHeight;
-  yy = b.Heading(x, yy + 1, width, "Špecializácia");
+  yy = b.Heading(x, yy + 1, width, _("Špecializácia"));
   b.Text(x + 1.5, yy + 5, kTextPoints + 1, true, Align::Left, width - 3,
          f.specialization.empty() ? "–" : f.specialization);
   b.Rule(x, yy + kRowHeight, x + width);
@@ -225,12 +226,12 @@ double Body(Builder& b, const SheetFields& f, double y) {
 
 double Profibody(Builder& b, const SheetFields& f, double y) {
   const double width = 86;
-  y = AttributeTableHead(b, y, width, "Profibody", "Základ", "Z úrovní");
+  y = AttributeTableHead(b, y, width, _("Profibody"), _("Základ"), _("Z úrovní"));
   const double top = y;
   y += kRowHeight;
   for (int a = 0; a < kAttributeCount; ++a) {
     b.Rule(0, y, width);
-    b.Text(1.5, y + 4.3, kTextPoints, false, Align::Left, 37, std::string(kAttributeLabels[a]));
+    b.Text(1.5, y + 4.3, kTextPoints, false, Align::Left, 37, _(kAttributeLabels[a]));
     b.Text(51.5, y + 4.3, kTextPoints + 1, true, Align::Center, 21, f.profiBase[a]);
     b.Text(74.5, y + 4.3, kTextPoints + 1, true, Align::Center, 21, f.profiByLevel[a]);
     y += 6;
@@ -243,7 +244,7 @@ double Profibody(Builder& b, const SheetFields& f, double y) {
 // Ruled lines to the bottom margin: beside the Profibody block, then across the page.
 void Notes(Builder& b, double top, double besideBottom, double bottom) {
   const double x = 94;
-  double y = b.Heading(x, top, kContentWidth - x, "Poznámky");
+  double y = b.Heading(x, top, kContentWidth - x, _("Poznámky"));
   for (y += kNoteSpacing; y <= bottom; y += kNoteSpacing) {
     b.Rule(y <= besideBottom ? x : 0, y, kContentWidth);
   }

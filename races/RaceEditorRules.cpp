@@ -2,25 +2,10 @@
 
 #include <algorithm>
 
+#include "i18n/Translate.h"
+
 namespace quelmar {
 namespace {
-
-// The texts of the rules; those of each attribute indexed by Attribute.
-constexpr std::string_view kNoName = "Každá rasa musí mať názov";
-constexpr std::array<std::string_view, kAttributeCount> kMinAboveMax = {
-    "Minimálna sila je väčšia ako maximálna", "Minimálna obratnosť je väčšia ako maximálna",
-    "Minimálna odolnosť je väčšia ako maximálna", "Minimálna inteligencia je väčšia ako maximálna",
-    "Minimálna charizma je väčšia ako maximálna"};
-constexpr std::string_view kAlignmentOrder =
-    "Presvedčenie sa udáva od najlepšieho (ZkD) po najhoršie (ZkZ)";
-constexpr std::string_view kWeightMinAboveMax = "Minimálna váha je väčšia ako maximálna";
-constexpr std::string_view kHeightMinAboveMax = "Minimálna výška je väčšia ako maximálna";
-constexpr std::string_view kWidthNotFives = "Rozdiel max a min musí byť násobok 5-tich";
-constexpr std::string_view kBodyNotFives = "Veľkost výšky/váhy, musí byť delitelná 5-timi";
-constexpr std::string_view kConstantStrength =
-    "Pri konštantnej sile, musí byť konštantná aj výška/váha";
-constexpr std::string_view kConstantConstitution =
-    "Pri konštantnej sile, musí byť konštantná aj váha";
 
 // The index of `value` in a list whose item i stands for i + offset; -1 when no item does.
 int IndexOf(int value, int offset, int count) {
@@ -32,9 +17,27 @@ bool MultipleOfFive(int value) {
   return value % 5 == 0;
 }
 
-}  // namespace
+// The texts of the rules; those of each attribute indexed by Attribute.
+constexpr std::string_view kNoName = N_("Každá rasa musí mať názov");
+constexpr std::array<std::string_view, kAttributeCount> kMinAboveMax = {
+    N_("Minimálna sila je väčšia ako maximálna"), N_("Minimálna obratnosť je väčšia ako maximálna"),
+    N_("Minimálna odolnosť je väčšia ako maximálna"),
+    N_("Minimálna inteligencia je väčšia ako maximálna"),
+    N_("Minimálna charizma je väčšia ako maximálna")};
+constexpr std::string_view kAlignmentOrder =
+    N_("Presvedčenie sa udáva od najlepšieho (ZkD) po najhoršie (ZkZ)");
+constexpr std::string_view kWeightMinAboveMax = N_("Minimálna váha je väčšia ako maximálna");
+constexpr std::string_view kHeightMinAboveMax = N_("Minimálna výška je väčšia ako maximálna");
+constexpr std::string_view kWidthNotFives = N_("Rozdiel max a min musí byť násobok 5-tich");
+constexpr std::string_view kBodyNotFives = N_("Veľkost výšky/váhy, musí byť delitelná 5-timi");
+constexpr std::string_view kConstantStrength =
+    N_("Pri konštantnej sile, musí byť konštantná aj výška/váha");
+constexpr std::string_view kConstantConstitution =
+    // TRANSLATORS: the check is of a constant Odolnosť, but the text has always named Sila.
+    N_("Pri konštantnej sile, musí byť konštantná aj váha");
 
-std::optional<std::string_view> FirstBrokenRaceRule(const RaceEditorFields& f) {
+// The broken rule of the fields, untranslated; none when they keep every rule.
+std::optional<std::string_view> BrokenRule(const RaceEditorFields& f) {
   if (f.name.empty()) return kNoName;
   for (const int a : kFileAttributeOrder) {
     if (f.minIndex[a] > f.maxIndex[a]) return kMinAboveMax[a];
@@ -58,29 +61,44 @@ std::optional<std::string_view> FirstBrokenRaceRule(const RaceEditorFields& f) {
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> FirstBrokenRaceRule(const RaceEditorFields& fields) {
+  if (auto broken = BrokenRule(fields)) return _(*broken);
+  return std::nullopt;
+}
+
 std::optional<std::string> FirstListWithoutSelection(const RaceEditorFields& f) {
   for (int a = 0; a < kAttributeCount; ++a) {
-    const std::string attribute(kAttributeLabels[a]);
-    if (f.minIndex[a] < 0) return attribute + " od";
-    if (f.maxIndex[a] < 0) return attribute + " do";
+    const std::string attribute = _(kAttributeLabels[a]);
+    // TRANSLATORS: the list of an attribute's lowest value, e.g. "Sila od".
+    if (f.minIndex[a] < 0) return i18n::Format(_("%s od"), {attribute});
+    // TRANSLATORS: the list of an attribute's highest value, e.g. "Sila do".
+    if (f.maxIndex[a] < 0) return i18n::Format(_("%s do"), {attribute});
   }
   for (int a = 0; a < kAttributeCount; ++a) {
-    if (f.correctionIndex[a] < 0) return "Oprava: " + std::string(kAttributeLabels[a]);
+    // TRANSLATORS: the list of the race's correction of an attribute, e.g. "Oprava: Sila".
+    if (f.correctionIndex[a] < 0) return i18n::Format(_("Oprava: %s"), {_(kAttributeLabels[a])});
   }
-  if (f.sizeIndex < 0) return "Veľkosť postavy";
-  if (f.movementIndex < 0) return "Základná pohyblivosť";
-  if (f.perceptionKind < 0) return "Bonus k postrehu na";
-  if (PerceptionValueApplies(f) && f.perceptionValueIndex < 0) return "vo výške";
+  if (f.sizeIndex < 0) return _("Veľkosť postavy");
+  if (f.movementIndex < 0) return _("Základná pohyblivosť");
+  if (f.perceptionKind < 0) return _("Bonus k postrehu na");
+  // TRANSLATORS: the list of the perception bonus's amount, after "Bonus k postrehu na".
+  if (PerceptionValueApplies(f) && f.perceptionValueIndex < 0) return _("vo výške");
   for (size_t row = 0; row < f.alignmentIndex.size(); ++row) {
-    if (f.alignmentIndex[row] < 0) return "Presvedčenie pri hode " + std::to_string(row + 1);
+    if (f.alignmentIndex[row] < 0) {
+      // TRANSLATORS: the list of the alignment for one result of a d10 roll, 1 to 10.
+      return i18n::Format(_("Presvedčenie pri hode %s"), {std::to_string(row + 1)});
+    }
   }
   return std::nullopt;
 }
 
 std::string ListWithoutSelectionMessage(const std::string& label) {
-  return "V zozname \"" + label +
-         "\" nie je vybraná žiadna položka (načítaný súbor obsahoval hodnotu, ktorú zoznam "
-         "neponúka). Vyber položku a ulož znova, rasa sa neuložila.";
+  return i18n::Format(_("V zozname \"%s\" nie je vybraná žiadna položka (načítaný súbor obsahoval "
+                        "hodnotu, ktorú zoznam neponúka). Vyber položku a ulož znova, rasa sa "
+                        "neuložila."),
+                      {label});
 }
 
 RaceEditorFields FieldsFromRace(const RaceRules& race, const RaceEditorFields& current) {
@@ -149,7 +167,7 @@ std::variant<std::string, UnencodableText> RaceEditorFileBytes(const RaceEditorF
 
 std::optional<std::string> RaceSaveRefusal(const RaceEditorFields& fields) {
   if (auto label = FirstListWithoutSelection(fields)) return ListWithoutSelectionMessage(*label);
-  if (auto broken = FirstBrokenRaceRule(fields)) return std::string(*broken);
+  if (auto broken = FirstBrokenRaceRule(fields)) return broken;
   return std::nullopt;
 }
 

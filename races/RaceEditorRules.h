@@ -57,7 +57,7 @@ inline bool PerceptionValueApplies(const RaceEditorFields& fields) {
 
 // The text of the first rule the race breaks, in the order the editor checks them; none when
 // it keeps them all. Expects every list that counts to have a selection.
-std::optional<std::string_view> FirstBrokenRaceRule(const RaceEditorFields& fields);
+std::optional<std::string> FirstBrokenRaceRule(const RaceEditorFields& fields);
 
 // The label of the first list that counts for the file and has no selection (a loaded value
 // none of its items holds); none when every such list has one.

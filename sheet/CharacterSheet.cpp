@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "core/Rules.h"
+#include "i18n/Translate.h"
 
 namespace quelmar {
 namespace {
@@ -35,14 +38,39 @@ int ExperienceAt(const ClassTable& classes, int slot, int level) {
   return classes[slot].experience[level - 1];
 }
 
+// Only the built-in names are the program's words; a custom one is shown as its file has it.
 std::string ClassName(const Hero& hero, const ClassTable& classes) {
   if (hero.classSlot == kCustomClassSlot) return classes[kCustomClassSlot].name;
-  return std::string(kBuiltinClassNames[hero.classSlot]);
+  return _(kBuiltinClassNames[hero.classSlot]);
 }
 
 std::string RaceName(const Hero& hero) {
   if (hero.raceSlot == kCustomRaceSlot) return hero.customRaceName;
-  return std::string(kBuiltinRaceNames[hero.raceSlot]);
+  return _(kBuiltinRaceNames[hero.raceSlot]);
+}
+
+std::string SpecializationName(const Hero& hero) {
+  if (hero.classSlot != kCustomClassSlot) {
+    for (std::string_view builtin : kBuiltinSpecializationNames[hero.classSlot]) {
+      if (hero.specialization == builtin) return _(builtin);
+    }
+  }
+  return hero.specialization;
+}
+
+// The files hold the code; one that is not of the vocabulary is shown as it stands.
+std::string AlignmentName(const std::string& code) {
+  for (std::string_view known : kAlignmentCodes) {
+    if (code == known) return _(known);
+  }
+  return code;
+}
+
+// Columns line up for the reader, who sees characters, not the bytes of UTF-8.
+std::size_t CodePoints(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 // Which of the hero's two magic-energy tables the sheet lists, and up to which level;
@@ -76,12 +104,12 @@ SheetFields CollectSheetFields(const Hero& hero, const ClassTable& classes) {
   SheetFields f;
   f.name = hero.name;
   f.race = RaceName(hero);
-  f.gender = std::string(kGenderNames[hero.gender == 0 ? 0 : 1]);
+  f.gender = _(kGenderNames[hero.gender == 0 ? 0 : 1]);
   f.className = ClassName(hero, classes);
-  if (hero.level >= 6) f.specialization = hero.specialization;
+  if (hero.level >= 6) f.specialization = SpecializationName(hero);
   f.level = number(hero.level);
   f.experience = number(ExperienceAt(classes, hero.classSlot, hero.level));
-  f.alignment = hero.alignment;
+  f.alignment = AlignmentName(hero.alignment);
   f.height = number(hero.height);
   f.weight = number(hero.weight);
   f.hitPoints = PerLevel(hero.hitPoints, hero.level);
@@ -113,38 +141,53 @@ std::string BuildCharacterSheet(const Hero& hero, const ClassTable& classes) {
     sheet += kEol;
   };
 
-  line("Meno: " + f.name);
-  line("Rasa: " + f.race);
-  line("Pohlavie: " + f.gender);
-  line("Povolanie: " + f.className + (hero.level >= 6 ? " - " + f.specialization : ""));
-  line("Úroveň: " + f.level + " / " + f.experience);
-  line("Presvedčenie: " + f.alignment);
-  line("Výška: " + f.height + " c");
-  line("Váha: " + f.weight + " mn");
-  line("Max. Životov: " + JoinedList(f.hitPoints));
-  if (f.magicEnergy) line("Max. Magenergie: " + JoinedList(*f.magicEnergy));
+  auto field = [&line](std::string_view label, std::string_view value) {
+    line(std::string(label) + ": " + std::string(value));
+  };
+  // A block whose first line carries the label and whose further lines stand under the first
+  // one's sub-label.
+  auto block = [&line](std::string_view label,
+                       std::initializer_list<std::pair<std::string, std::string>> rows) {
+    const std::string head = std::string(label) + ": ";
+    const std::string indent(CodePoints(head), ' ');
+    bool first = true;
+    for (const auto& [subLabel, value] : rows) {
+      line((first ? head : indent) + subLabel + ": " + value);
+      first = false;
+    }
+  };
+
+  field(_("Meno"), f.name);
+  field(_("Rasa"), f.race);
+  field(_("Pohlavie"), f.gender);
+  field(_("Povolanie"), f.className + (hero.level >= 6 ? " - " + f.specialization : ""));
+  field(_("Úroveň"), f.level + " / " + f.experience);
+  field(_("Presvedčenie"), f.alignment);
+  field(_("Výška"), f.height + " c");
+  field(_("Váha"), f.weight + " mn");
+  field(_("Max. Životov"), JoinedList(f.hitPoints));
+  if (f.magicEnergy) field(_("Max. Magenergie"), JoinedList(*f.magicEnergy));
   for (int a = 0; a < kAttributeCount; ++a) {
-    line(std::string(kAttributeLabels[a]) + ": " + f.attributes[a] + " / " +
-         f.attributeBonuses[a]);
+    field(_(kAttributeLabels[a]), f.attributes[a] + " / " + f.attributeBonuses[a]);
   }
 
-  line("Veľkosť postavy: " + f.sizeClass);
-  line("Nosnosť: Žiadne: " + f.carryingCapacity[0]);
-  line("         Mierne: " + f.carryingCapacity[1]);
-  line("         Stredné: " + f.carryingCapacity[2]);
-  line("         Veľké: " + f.carryingCapacity[3]);
-  line("Pohyblivosť: " + f.movement + " / " + f.movementBonus);
-  line("Postreh: Objekty: " + f.perceptionObjects + " %");
-  line("         Mechanizmy: " + f.perceptionMechanisms + " %");
+  field(_("Veľkosť postavy"), f.sizeClass);
+  block(_("Nosnosť"), {{_("Žiadne"), f.carryingCapacity[0]},
+                       {_("Mierne"), f.carryingCapacity[1]},
+                       {_("Stredné"), f.carryingCapacity[2]},
+                       {_("Veľké"), f.carryingCapacity[3]}});
+  field(_("Pohyblivosť"), f.movement + " / " + f.movementBonus);
+  block(_("Postreh"), {{_("Objekty"), f.perceptionObjects + " %"},
+                       {_("Mechanizmy"), f.perceptionMechanisms + " %"}});
   line("");
 
   // Plain "t" in Obratnost and Odolnost on purpose: this block has always been spelled so,
   // unlike the attribute lines above.
   static constexpr std::array<std::string_view, kAttributeCount> kProfiLabels = {
-      "Sila", "Obratnost", "Odolnost", "Inteligencia", "Charizma"};
-  line("Profibody:");
+      N_("Sila"), N_("Obratnost"), N_("Odolnost"), N_("Inteligencia"), N_("Charizma")};
+  line(_("Profibody") + ":");
   for (int a = 0; a < kAttributeCount; ++a) {
-    line(std::string(kProfiLabels[a]) + ": " + f.profiBase[a] + " / " + f.profiByLevel[a]);
+    field(_(kProfiLabels[a]), f.profiBase[a] + " / " + f.profiByLevel[a]);
   }
   return sheet;
 }

@@ -9,6 +9,7 @@
 #include "classes/ClassEditorRules.h"
 #include "classes/ClassFile.h"
 #include "support/ByteHelpers.h"
+#include "support/Catalogue.h"
 #include "support/FieldNotation.h"
 
 namespace quelmar {
@@ -337,6 +338,41 @@ TEST(ClassEditorRulesTest, TextsNoFileCanHoldAreRefused) {
   refused = ClassEditorFileBytes(f, kNoMagic);
   ASSERT_TRUE(std::holds_alternative<UnencodableText>(refused));
   EXPECT_TRUE(std::get<UnencodableText>(refused).tooLong);
+}
+
+// The checks' texts, the labels they name and the row dialog's caption are the language's;
+// what the editor saves is not.
+TEST(ClassEditorRulesTest, TheTextsFollowTheLanguageTheFileDoesNot) {
+  struct Case {
+    const char* language;
+    const char* noName;
+    const char* rowRefusalStart;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"sk", "Každé povolanie musí mať názov", "V zozname \"Magenergia 3., od\" nie je",
+       "Druid: 3/7: Inteligencia: od 12 do 13"},
+      {"cs", "Každé povolání musí mít název", "V seznamu \"Magenergie 3., od\" není",
+       "Druid: 3/7: Inteligence: od 12 do 13"},
+      {"en", "Every class must have a name",
+       "No item is selected in the list \"Magic energy 3, from\":",
+       "Druid: 3/7: Intelligence: from 12 to 13"},
+  };
+  const std::string bytes = BytesOrFail(ClassEditorFileBytes(ValidClass(), kTwoTables));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    const fixtures::Catalogue catalogue(c.language);
+    ClassEditorFields unnamed = ValidClass();
+    unnamed.name.clear();
+    EXPECT_EQ(ClassSaveRefusal(unnamed, kNoMagic), c.noName);
+    ClassEditorFields unselected = ValidClass();
+    unselected.rowMinPositions[2] = -1;
+    EXPECT_TRUE(MagicRowsRefusal(unselected).value_or("").starts_with(c.rowRefusalStart))
+        << MagicRowsRefusal(unselected).value_or("");
+    // The dialog hands over the attribute as its list shows it, in the language already.
+    EXPECT_EQ(MagicRowCaption("Druid: ", 3, _(kAttributeLabels[Intelligence]), 11, 12), c.caption);
+    EXPECT_EQ(BytesOrFail(ClassEditorFileBytes(ValidClass(), kTwoTables)), bytes);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "character/Generation.h"
 #include "herofile/HeroFile.h"
 #include "support/ByteHelpers.h"
+#include "support/Catalogue.h"
 
 namespace quelmar {
 namespace {
@@ -546,6 +547,37 @@ TEST(HeroFileTest, TextsLongerThanTheLimitAreRefusedByWriterAndReader) {
     PutInt(longer, at, static_cast<std::int32_t>(length + 1));
     longer.insert(at + 4, "s");
     ExpectRefused(longer, Status::Damaged, "specialization one byte too long");
+  }
+}
+
+// The program's words never reach a file: whatever the language, a hero generated and raised
+// alike saves to the same bytes, and the golden heroes to theirs.
+TEST(HeroFileTest, TheBytesAreTheSameInEveryLanguage) {
+  auto generated = [] {
+    GameState state;
+    state.random.Seed(36);
+    LevelOneChoices choices;
+    choices.name = "Boris";
+    choices.raceIndex = Dwarf;
+    choices.classIndex = Ranger;
+    choices.genderIndex = 1;
+    choices.attributes =
+        RollAttributes(state.races[Dwarf], state.classes[Ranger], false, 0, state.random);
+    GenerateLevelOneHero(state, choices);
+    while (state.hero.level < 7) {
+      RaiseHeroLevel(
+          state.hero, state.classes, {}, [] { return 1; }, state.random);
+    }
+    return BytesOrFail(WriteHeroFile(state.hero, state.heroRace, state.heroClass));
+  };
+  const std::string slovak = generated();
+  for (const char* language : {"cs", "en"}) {
+    SCOPED_TRACE(language);
+    const fixtures::Catalogue catalogue(language);
+    EXPECT_EQ(generated(), slovak);
+    for (const Golden& g : GoldenFiles()) {
+      EXPECT_EQ(BytesOrFail(WriteHeroFile(g.hero, g.race, g.classRules)), g.bytes) << g.what;
+    }
   }
 }
 

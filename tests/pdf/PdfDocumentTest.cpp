@@ -1,6 +1,7 @@
 // The PDF of the printed sheet as a reader sees it, through poppler's tools: its text, its
 // fonts, its paper, how it looks; and a failed write that leaves the old file alone.
 
+#include <cairo-pdf.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "dialogs/FileFlows.h"
 #include "pdf/PdfDocument.h"
 #include "printout/SheetLayout.h"
+#include "support/Catalogue.h"
 #include "support/MessageBoxes.h"
 #include "support/PrintedSheet.h"
 #include "support/TestFiles.h"
@@ -36,7 +38,8 @@ std::string Output(const std::string& command) {
     return text;
   }
   char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) text.append(buffer, n);
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+    text.append(buffer, n);
   EXPECT_EQ(pclose(pipe.release()), 0) << command;
   return text;
 }
@@ -87,8 +90,8 @@ TEST(PdfDocumentTest, TextHoldsEveryValueOfTheTextSheetWithItsSlovakLetters) {
   for (const Sample& sample : kSamples) {
     SCOPED_TRACE(sample.file);
     const Written written = WriteSample(sample, folder);
-    const std::string text = Output(std::string(QUELMAR_PDFTOTEXT) + " -enc UTF-8 " +
-                                    Quoted(written.pdf) + " -");
+    const std::string text =
+        Output(std::string(QUELMAR_PDFTOTEXT) + " -enc UTF-8 " + Quoted(written.pdf) + " -");
     const std::set<std::string> words = fixtures::Words(text);
     for (const std::string& word : fixtures::SheetValueWords(written.sheet)) {
       EXPECT_TRUE(words.count(word)) << word;
@@ -96,6 +99,62 @@ TEST(PdfDocumentTest, TextHoldsEveryValueOfTheTextSheetWithItsSlovakLetters) {
     for (const char* word : {"Človek", "Obratnosť", "Odolnosť", "Nosnosť", "Ľudmila",
                              "Ťažká-Šťastná", "Životy", "Veľkosť", "Presvedčenie"}) {
       EXPECT_TRUE(words.count(word)) << word;
+    }
+  }
+}
+
+// The width of a run as the renderer sets it before narrowing it to maxWidth, in mm.
+double NaturalWidth(const page::Text& text) {
+  std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+      cairo_pdf_surface_create(nullptr, 100, 100), cairo_surface_destroy);
+  std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr(cairo_create(surface.get()), cairo_destroy);
+  cairo_select_font_face(cr.get(), std::string(page::kFontFamily).c_str(), CAIRO_FONT_SLANT_NORMAL,
+                         text.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr.get(), text.points * page::kPointMm);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr.get(), text.utf8.c_str(), &extents);
+  return extents.x_advance;
+}
+
+// In Czech and English the page's labels and the built-in names are the language's (the PDF's
+// text holds them and every value of that language's text sheet), and no translated run is
+// narrowed where its Slovak original was not.
+TEST(PdfDocumentTest, InCzechAndEnglishTheLabelsFollowAndFitTheirBoxes) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"cs", {"Deník", "Jméno", "Člověk", "Síla", "Nosnost", "Přesvědčení", "Zkušenosti"}},
+      {"en", {"Character", "Name", "Human", "Strength", "Carrying", "Alignment", "Experience"}},
+  };
+  const fs::path folder = fixtures::FreshTestFolder();
+  for (const Case& c : cases) {
+    for (const Sample& sample : kSamples) {
+      SCOPED_TRACE(std::string(c.language) + " " + sample.file);
+      GameState state;
+      fixtures::MakeHero(state, sample.classSlot, sample.level);
+      const page::Page slovak = LayOutSheet(state.hero, state.classes, page::Paper::A4);
+      const fixtures::Catalogue catalogue(c.language);
+      const Written written = WriteSample(
+          {(std::string(sample.file) + "-" + c.language).c_str(), sample.classSlot, sample.level},
+          folder);
+      const page::Page translated = LayOutSheet(state.hero, state.classes, page::Paper::A4);
+      ASSERT_EQ(translated.texts.size(), slovak.texts.size());
+      for (std::size_t i = 0; i < translated.texts.size(); ++i) {
+        const page::Text& run = translated.texts[i];
+        if (run.utf8 == slovak.texts[i].utf8) continue;
+        const bool slovakFits = NaturalWidth(slovak.texts[i]) <= slovak.texts[i].maxWidth;
+        EXPECT_TRUE(!slovakFits || NaturalWidth(run) <= run.maxWidth)
+            << "\"" << run.utf8 << "\" is " << NaturalWidth(run) << " mm for " << run.maxWidth;
+      }
+
+      const std::set<std::string> words = fixtures::Words(
+          Output(std::string(QUELMAR_PDFTOTEXT) + " -enc UTF-8 " + Quoted(written.pdf) + " -"));
+      for (const std::string& word : c.words) EXPECT_TRUE(words.count(word)) << word;
+      for (const std::string& word : fixtures::SheetValueWords(written.sheet)) {
+        EXPECT_TRUE(words.count(word)) << word;
+      }
     }
   }
 }
@@ -173,8 +232,8 @@ TEST(PdfDocumentTest, RenderingLooksAsReviewed) {
     SCOPED_TRACE(sample.file);
     const Written written = WriteSample(sample, folder);
     const fs::path rendered = folder / sample.file;
-    Output(std::string(QUELMAR_PDFTOPPM) + " -r 50 -gray -png -singlefile " +
-           Quoted(written.pdf) + " " + Quoted(rendered));
+    Output(std::string(QUELMAR_PDFTOPPM) + " -r 50 -gray -png -singlefile " + Quoted(written.pdf) +
+           " " + Quoted(rendered));
     const fs::path actual = rendered.string() + ".png";
     const fs::path reference = references / (std::string(sample.file) + ".png");
     if (update) fs::copy_file(actual, reference, fs::copy_options::overwrite_existing);

@@ -8,6 +8,7 @@
 #include "races/RaceEditorRules.h"
 #include "races/RaceFile.h"
 #include "support/ByteHelpers.h"
+#include "support/Catalogue.h"
 #include "support/FieldNotation.h"
 
 namespace quelmar {
@@ -209,6 +210,37 @@ TEST(RaceEditorRulesTest, ValuesOutsideTheListsLeaveThemWithoutSelection) {
     const RaceEditorFields fields = FieldsFromRace(race, RaceEditorFields{});
     EXPECT_EQ(c.index(fields), -1);
     EXPECT_EQ(FirstListWithoutSelection(fields), c.label);
+  }
+}
+
+// The rules' texts and the labels they name are the language's; what the editor saves is not.
+TEST(RaceEditorRulesTest, TheTextsFollowTheLanguageTheFileDoesNot) {
+  struct Case {
+    const char* language;
+    const char* noName;
+    const char* minList;
+    const char* refusalStart;
+  };
+  const Case cases[] = {
+      {"sk", "Každá rasa musí mať názov", "Sila od", "V zozname \"Sila od\" nie je"},
+      {"cs", "Každá rasa musí mít název", "Síla od", "V seznamu \"Síla od\" není"},
+      {"en", "Every race must have a name", "Strength from",
+       "No item is selected in the list \"Strength from\" ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    const fixtures::Catalogue catalogue(c.language);
+    RaceEditorFields unnamed = Human();
+    unnamed.name.clear();
+    EXPECT_EQ(FirstBrokenRaceRule(unnamed), c.noName);
+    EXPECT_EQ(RaceSaveRefusal(unnamed), c.noName);
+    RaceEditorFields unselected = Human();
+    unselected.minIndex[Strength] = -1;
+    EXPECT_EQ(FirstListWithoutSelection(unselected), c.minList);
+    EXPECT_TRUE(RaceSaveRefusal(unselected).value_or("").starts_with(c.refusalStart))
+        << RaceSaveRefusal(unselected).value_or("");
+    EXPECT_EQ(BytesOrFail(RaceEditorFileBytes(RaceEditorFields{})),
+              fixtures::GoldenFile("nova-rasa.race.fields"));
   }
 }
 

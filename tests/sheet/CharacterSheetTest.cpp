@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "sheet/CharacterSheet.h"
+#include "sheet/SheetFile.h"
+#include "support/Catalogue.h"
 
 namespace quelmar {
 namespace {
@@ -281,6 +285,100 @@ TEST(CharacterSheetTest, LineVariants) {
     ClassTable classes;
     c.setup(hero, classes);
     EXPECT_EQ(LineStarting(BuildCharacterSheet(hero, classes), c.prefix), c.expected);
+  }
+}
+
+// The lines of a sheet, without their CR LF.
+std::vector<std::string> Lines(const std::string& sheet) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < sheet.size();) {
+    const std::size_t end = sheet.find("\r\n", start);
+    lines.push_back(sheet.substr(start, end - start));
+    start = end == std::string::npos ? sheet.size() : end + 2;
+  }
+  return lines;
+}
+
+// Where a sub-label starts on its line, in characters.
+std::size_t SubLabelColumn(const std::string& line) {
+  std::size_t column = 0;
+  const std::size_t start = line.find_first_not_of(' ', line.find(": ") + 2);
+  const std::size_t at = line.starts_with(' ') ? line.find_first_not_of(' ') : start;
+  for (std::size_t i = 0; i < at; ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+  }
+  return column;
+}
+
+// In Czech and English the labels and the built-in names of race, class, specialization,
+// gender and alignment follow the language; what a file named (a custom race's or class's
+// name, an alignment that is no code of the rules) and the hero's name stay as they are.
+TEST(CharacterSheetTest, FollowsTheLanguageButNotTheNamesOfFiles) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> builtin;  // lines of a Hraničiar of level 7, Chodec
+    std::vector<std::string> custom;   // lines of a hero of a custom race and class
+    const char* foreign;               // letters no text of the language has
+  };
+  const Case cases[] = {
+      {"cs",
+       {"Jméno: Ján Kováč", "Rasa: Člověk", "Pohlaví: muž", "Povolání: Hraničář - Chodec",
+        "Přesvědčení: ZmD", "Síla: 16 / +2", "Obratnost: 12 / 0", "Velikost postavy: B",
+        "Nosnost: Žádné: 420", "Postřeh: Objekty: 25 %"},
+       {"Rasa: Človek", "Povolání: Válečník - Mág", "Přesvědčení: Zlý"},
+       "äĺľôŕÄĹĽÔŔ"},
+      {"en",
+       {"Name: Ján Kováč", "Race: Human", "Gender: male", "Class: Ranger - Wayfarer",
+        "Alignment: CG", "Strength: 16 / +2", "Dexterity: 12 / 0", "Size: B",
+        "Carrying capacity: None: 420", "Perception: Objects: 25 %", "Proficiency points:"},
+       {"Race: Človek", "Class: Válečník - Mág", "Alignment: Zlý"},
+       "áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    const fixtures::Catalogue catalogue(c.language);
+    Hero builtin = LevelOneWarrior();
+    builtin.classSlot = Ranger;
+    builtin.level = 7;
+    builtin.specialization = "Chodec";
+    ClassTable classes;
+    const std::string sheet = BuildCharacterSheet(builtin, classes);
+    const std::vector<std::string> lines = Lines(sheet);
+    for (const std::string& expected : c.builtin) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    }
+    // Nothing left in Slovak but the hero's name.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      for (std::string_view letter = c.foreign; !letter.empty(); letter.remove_prefix(2)) {
+        EXPECT_EQ(lines[i].find(letter.substr(0, 2)), std::string::npos) << lines[i];
+      }
+    }
+    // A block's further lines stand under its first sub-label, however long the label is.
+    for (const char* block : {"Žiadne", "Objekty"}) {
+      const auto head = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(": " + _(block) + ": ") != std::string::npos;
+      });
+      ASSERT_NE(head, lines.end()) << block;
+      EXPECT_EQ(SubLabelColumn(*(head + 1)), SubLabelColumn(*head)) << *(head + 1);
+    }
+    // The export writes what the reader sees; every Czech letter has its Windows-1250 byte.
+    EXPECT_TRUE(std::holds_alternative<std::string>(SheetFileBytes(sheet)));
+
+    // Names a file holds, even those of built-ins, are never taken for the program's words.
+    Hero custom = LevelOneWarrior();
+    custom.raceSlot = kCustomRaceSlot;
+    custom.customRaceName = "Človek";
+    custom.classSlot = CustomClass;
+    custom.customSpecializations = {"Mág", "Kňaz"};
+    custom.level = 6;
+    custom.specialization = "Mág";
+    custom.alignment = "Zlý";
+    classes.custom().name = "Válečník";
+    const std::vector<std::string> customLines = Lines(BuildCharacterSheet(custom, classes));
+    for (const std::string& expected : c.custom) {
+      EXPECT_NE(std::find(customLines.begin(), customLines.end(), expected), customLines.end())
+          << expected;
+    }
   }
 }
 
