@@ -21,17 +21,21 @@ InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 BrandingText "${APP} ${VERSION}"
 
-VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey /LANG=1051 "ProductName" "${APP}"
-VIAddVersionKey /LANG=1051 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1051 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1051 "FileDescription" "Inštalácia programu ${APP} ${VERSION}"
-VIAddVersionKey /LANG=1051 "LegalCopyright" "${APP}"
-
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quelmar.exe"
+
+; The language asked for at the start. It asks in the system's language if that is one of the
+; three, else in Slovak, the first; the uninstaller speaks the one chosen, kept in the
+; uninstall key, which goes with it. All three are offered whatever the system's code page:
+; the installer is Unicode.
+!define MUI_LANGDLL_ALLLANGUAGES
+!define MUI_LANGDLL_REGISTRY_ROOT HKLM
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+!define MUI_LANGDLL_WINDOWTITLE "$(LanguageTitle)"
+!define MUI_LANGDLL_INFO "$(LanguageQuestion)"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -40,6 +44,46 @@ VIAddVersionKey /LANG=1051 "LegalCopyright" "${APP}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Slovak"
+!insertmacro MUI_LANGUAGE "Czech"
+!insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+LangString LanguageTitle ${LANG_SLOVAK} "Jazyk inštalácie"
+LangString LanguageTitle ${LANG_CZECH} "Jazyk instalace"
+LangString LanguageTitle ${LANG_ENGLISH} "Installer Language"
+LangString LanguageQuestion ${LANG_SLOVAK} "Vyberte jazyk inštalácie:"
+LangString LanguageQuestion ${LANG_CZECH} "Vyberte jazyk instalace:"
+LangString LanguageQuestion ${LANG_ENGLISH} "Please select the installer's language:"
+; What Explorer calls our files.
+LangString TypeHero ${LANG_SLOVAK} "Postava (Quelmar)"
+LangString TypeHero ${LANG_CZECH} "Postava (Quelmar)"
+LangString TypeHero ${LANG_ENGLISH} "Hero (Quelmar)"
+LangString TypeRace ${LANG_SLOVAK} "Rasa (Quelmar)"
+LangString TypeRace ${LANG_CZECH} "Rasa (Quelmar)"
+LangString TypeRace ${LANG_ENGLISH} "Race (Quelmar)"
+LangString TypeClass ${LANG_SLOVAK} "Povolanie (Quelmar)"
+LangString TypeClass ${LANG_CZECH} "Povolání (Quelmar)"
+LangString TypeClass ${LANG_ENGLISH} "Class (Quelmar)"
+
+VIProductVersion "${VERSION}.0.0"
+!macro VersionKeys LANG DESCRIPTION
+  VIAddVersionKey /LANG=${LANG} "ProductName" "${APP}"
+  VIAddVersionKey /LANG=${LANG} "ProductVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANG} "FileVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANG} "FileDescription" "${DESCRIPTION}"
+  VIAddVersionKey /LANG=${LANG} "LegalCopyright" "${APP}"
+!macroend
+!insertmacro VersionKeys ${LANG_SLOVAK} "Inštalácia programu ${APP} ${VERSION}"
+!insertmacro VersionKeys ${LANG_CZECH} "Instalace programu ${APP} ${VERSION}"
+!insertmacro VersionKeys ${LANG_ENGLISH} "${APP} ${VERSION} Setup"
+
+Function .onInit
+  !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
 
 ; ext, ProgID, description, icon (a path with its index)
 !macro Associate EXT PROGID TEXT ICONREF
@@ -82,9 +126,9 @@ Section
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 
-  !insertmacro Associate hero Quelmar.Hero "Postava (Quelmar)" "$INSTDIR\icons\hero.ico,0"
-  !insertmacro Associate race Quelmar.Race "Rasa (Quelmar)" "$INSTDIR\icons\race.ico,0"
-  !insertmacro Associate class Quelmar.Class "Povolanie (Quelmar)" "$INSTDIR\icons\class.ico,0"
+  !insertmacro Associate hero Quelmar.Hero "$(TypeHero)" "$INSTDIR\icons\hero.ico,0"
+  !insertmacro Associate race Quelmar.Race "$(TypeRace)" "$INSTDIR\icons\race.ico,0"
+  !insertmacro Associate class Quelmar.Class "$(TypeClass)" "$INSTDIR\icons\class.ico,0"
   ; Explorer shows the new icons without a restart.
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

@@ -36,10 +36,13 @@ if(NOT run_output STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate has remarks:\n${run_output}")
 endif()
 run_checked("appstreamcli validate" appstreamcli validate --no-net "${metainfo}")
-run_checked("groff" groff -man -Tutf8 -ww -z "${share}/man/man6/quelmar.6")
-if(NOT run_output STREQUAL "")
-  message(FATAL_ERROR "the man page has warnings:\n${run_output}")
-endif()
+# The English page and its Slovak and Czech translations, read as UTF-8 as man reads them.
+foreach(page man6 sk/man6 cs/man6)
+  run_checked("groff" groff -k -man -Tutf8 -ww -z "${share}/man/${page}/quelmar.6")
+  if(NOT run_output STREQUAL "")
+    message(FATAL_ERROR "the man page ${page} has warnings:\n${run_output}")
+  endif()
+endforeach()
 
 # The three files name the same file types, the entry the installed icon.
 file(READ "${desktop}" desktop_text)
@@ -61,6 +64,19 @@ file(STRINGS "${desktop}" icon_line REGEX "^Icon=")
 expect_equal("icon of the desktop entry" "${icon_line}" "Icon=org.example.Quelmar")
 file(STRINGS "${desktop}" exec_line REGEX "^Exec=")
 expect_equal("command of the desktop entry" "${exec_line}" "Exec=quelmar %f")
+
+# Whatever the desktop files say in Slovak, they say in Czech too (English is the default).
+foreach(file desktop metainfo mime)
+  string(REGEX MATCHALL "\n[A-Za-z]+\\[sk\\]=|<[a-z]+ xml:lang=\"sk\"" slovak "${${file}_text}")
+  string(REGEX MATCHALL "\n[A-Za-z]+\\[cs\\]=|<[a-z]+ xml:lang=\"cs\"" czech "${${file}_text}")
+  list(TRANSFORM slovak STRIP)
+  list(TRANSFORM czech STRIP)
+  list(TRANSFORM czech REPLACE "cs([]\"])" "sk\\1")
+  if(slovak STREQUAL "")
+    message(FATAL_ERROR "the ${file} file has no Slovak texts")
+  endif()
+  expect_equal("texts of the ${file} file in Czech" "${czech}" "${slovak}")
+endforeach()
 
 # The file types go into a MIME database of their own, which then knows the three globs.
 file(REMOVE_RECURSE "${SCRATCH}")

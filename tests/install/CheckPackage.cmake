@@ -1,7 +1,7 @@
 # `make package`: the Debian package holds the installed tree the Debian way (the program in
-# /usr/games, the man page compressed, changelog and copyright), its name, version, section
-# and the dependencies dpkg-shlibdeps finds plus the dialog font; the program is stripped and
-# its debug symbols are in the -dbgsym package under its build id.
+# /usr/games, the man pages compressed, changelog and copyright), its name, version, section
+# and the dependencies dpkg-shlibdeps finds plus the dialog font and wxWidgets' catalogues; the
+# program is stripped and its debug symbols are in the -dbgsym package under its build id.
 #   cmake -DPACKAGES=<folder of scripts/package.sh> -DSCRATCH=<folder> -P CheckPackage.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/InstalledFiles.cmake)
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -33,7 +33,7 @@ foreach(field "Package=quelmar" "Version=1.4" "Section=games")
   expect_equal("${name} of the package" "${found}" "${value}")
 endforeach()
 run_checked("dpkg-deb -f" dpkg-deb -f ${package} Depends)
-foreach(needed "fonts-liberation2" "libwxgtk3.2-1 (" "libgtk-3-0 (" "libcairo2 (" "libc6 (")
+foreach(needed "fonts-liberation2" "wx3.2-i18n" "libwxgtk3.2-1 (" "libgtk-3-0 (" "libcairo2 (" "libc6 (")
   string(FIND "${run_output}" "${needed}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package does not depend on ${needed}: ${run_output}")

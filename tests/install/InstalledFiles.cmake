@@ -19,7 +19,9 @@ set(installed_files
   share/icons/hicolor/scalable/mimetypes/application-x-quelmar-class.svg
   share/icons/hicolor/scalable/mimetypes/application-x-quelmar-hero.svg
   share/icons/hicolor/scalable/mimetypes/application-x-quelmar-race.svg
+  share/man/cs/man6/quelmar.6
   share/man/man6/quelmar.6
+  share/man/sk/man6/quelmar.6
   share/metainfo/org.example.Quelmar.metainfo.xml
   share/mime/packages/org.example.Quelmar.xml
   share/quelmar/data/slovenske.name

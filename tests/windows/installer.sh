@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a Wine folder of its own on an Xvfb of its own: it
-# greets in Slovak; a silent install puts the program and its name databases under Program
-# Files, a Start-menu entry and the uninstall and file-type keys in place; a .hero opened as
-# Explorer opens it (through its association) starts the installed program on that hero; a
-# silent uninstall then leaves the files and registry exactly as they were before.
+# asks for Slovak, Czech or English and greets in the one picked; a silent install puts the
+# program and its name databases under Program Files, a Start-menu entry and the uninstall and
+# file-type keys in place; a .hero opened as Explorer opens it (through its association)
+# starts the installed program on that hero; a silent uninstall then leaves the files and
+# registry exactly as they were before.
 # Usage: installer.sh WINE_RUN SETUP_EXE BASE_WINE_PREFIX DATA_DIR HERO_FILE WORK_DIR
 set -euo pipefail
 wine_run=$1 setup=$2 base_prefix=$3 data=$4 hero_source=$5 work=$6
@@ -76,19 +77,33 @@ expect() {
 
 snapshot before
 
-# Not silent, the installer's first page is Slovak; the prefix's processes ended under it.
-wine "$setup" >"$work/setup-ui.log" 2>&1 &
-background=$!
-welcome=$(find_window "Inštalácia programu Quelmar")
-shot "$welcome" installer-welcome
-wineserver -k 2>/dev/null || true
-wait "$background" 2>/dev/null || true
-background=
-settle
-[ -e "$dir" ] && die "the installer's first page installed something"
+# Not silent, the installer first asks for its language, in the system's, with the system's
+# preselected; its first page then speaks the one picked (KEYS in the list, which is sorted:
+# Čeština, English, Slovenčina). The prefix's processes ended under it.
+# Usage: ask LOCALE QUESTION_TITLE KEYS FIRST_PAGE_TITLE SHOT
+ask() {
+  LANG=$1 LC_ALL=$1 wine "$setup" >>"$work/setup-ui.log" 2>&1 &
+  background=$!
+  local window
+  window=$(find_window "$2")
+  shot "$window" "installer-language-$5"
+  xdotool key $3 Return
+  window=$(find_window "$4")
+  shot "$window" "installer-welcome-$5"
+  wineserver -k 2>/dev/null || true
+  wait "$background" 2>/dev/null || true
+  background=
+  settle
+  [ -e "$dir" ] && die "the installer's first page installed something"
+  return 0
+}
+ask sk_SK.UTF-8 "Jazyk inštalácie" "" "Inštalácia programu Quelmar" sk
+ask cs_CZ.UTF-8 "Jazyk instalace" "Home Down" "Quelmar Setup" cs-en
+ask en_US.UTF-8 "Installer Language" "Home" "Instalace Quelmar" en-cs
 
 start=$SECONDS
-wine "$setup" /S || die "silent install returned $?"
+# In the system's language, which names the file types.
+LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 wine "$setup" /S || die "silent install returned $?"
 settle
 echo "silent install: $((SECONDS - start)) s"
 
@@ -113,6 +128,7 @@ for type in hero:Quelmar.Hero race:Quelmar.Race class:Quelmar.Class; do
   expect "$progid open" "$(default "HKCR\\$progid\\shell\\open\\command")" "$open_command"
   expect "$progid icon" "$(default "HKCR\\$progid\\DefaultIcon")" "$win_dir\\icons\\$ext.ico,0"
 done
+expect "Quelmar.Class" "$(default 'HKCR\Quelmar.Class')" "Class (Quelmar)"
 
 # As Explorer opens a file: ShellExecute through the association, a space in the path.
 hero="$work/moje postavy/boromir hrdina.hero"
