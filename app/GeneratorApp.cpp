@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "app/Language.h"
 #include "app/MainDialog.h"
 #include "app/RecentHeroes.h"
 #include "names/NameDatabase.h"
@@ -22,6 +23,9 @@ bool GeneratorApp::InitInstance() {
       environment ? environment : EnvironmentLookup(ProcessEnvironment), installedNameFolder);
   dialog.startFile = startFile;
   dialog.recentHeroesFile = RecentHeroesFile(environment ? environment : ProcessEnvironment).value_or("");
+  dialog.language = language;
+  dialog.languageFile =
+      LanguageSettingFile(environment ? environment : ProcessEnvironment).value_or("");
   dialog.DoModal();
   return false;
 }

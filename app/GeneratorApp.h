@@ -18,6 +18,8 @@ class GeneratorApp {
   // on the command line (empty when none), opened once the window has started.
   std::string installedNameFolder;
   std::string startFile;
+  // The language the texts are shown in, chosen before anything was shown.
+  std::string language = "sk";
   // The process environment, as UTF-8; the C library's where that is what it gives.
   EnvironmentLookup environment;
 };

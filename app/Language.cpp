@@ -1,7 +1,13 @@
 #include "app/Language.h"
 
+#include "core/FileIO.h"
+
 namespace quelmar {
 namespace {
+
+constexpr std::string_view kSettingFileName = "language";
+// Far above "sk\n": a larger file is no setting of ours and is not read.
+constexpr std::size_t kSettingMaxBytes = 64;
 
 // "cs_CZ.UTF-8", "cs", "en_GB@euro" -> "cs", "en"; anything else -> none.
 std::optional<std::string> Known(std::string_view name) {
@@ -42,6 +48,27 @@ std::string ChooseLanguage(const std::optional<std::string>& saved,
   }
   if (locale) return Known(*locale).value_or(std::string(kSourceLanguage));
   return Known(system).value_or(std::string(kSourceLanguage));
+}
+
+std::optional<std::string> LanguageSettingFile(const EnvironmentVariable& environment) {
+  return ConfigurationFile(environment, kSettingFileName);
+}
+
+std::optional<std::string> ParseLanguageSetting(std::string_view bytes) {
+  if (bytes.ends_with('\n')) bytes.remove_suffix(1);
+  if (bytes.ends_with('\r')) bytes.remove_suffix(1);
+  if (bytes == "sk" || bytes == "cs" || bytes == "en") return std::string(bytes);
+  return std::nullopt;
+}
+
+std::string LanguageSettingBytes(std::string_view language) {
+  return std::string(language) + "\n";
+}
+
+std::optional<std::string> ReadLanguageSetting(const std::string& file) {
+  const FileRead read = ReadRegularFile(PathFromUtf8(file), 0, kSettingMaxBytes);
+  if (read.status != FileRead::Status::Ok) return std::nullopt;
+  return ParseLanguageSetting(read.bytes);
 }
 
 }  // namespace quelmar

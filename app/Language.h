@@ -18,4 +18,16 @@ inline constexpr std::string_view kSourceLanguage = "sk";
 std::string ChooseLanguage(const std::optional<std::string>& saved,
                            const EnvironmentVariable& environment, const std::string& system);
 
+// The user's choice for the next start, kept in the configuration folder beside the recent
+// heroes ("language"); none when the environment names no such folder.
+std::optional<std::string> LanguageSettingFile(const EnvironmentVariable& environment);
+
+// "sk", "cs" or "en" where that is all the bytes say (a line end may follow); none for
+// anything else, so a damaged setting leaves the choice to the environment.
+std::optional<std::string> ParseLanguageSetting(std::string_view bytes);
+std::string LanguageSettingBytes(std::string_view language);
+
+// The choice the file holds; none where it is missing, unreadable or damaged.
+std::optional<std::string> ReadLanguageSetting(const std::string& file);
+
 }  // namespace quelmar

@@ -38,6 +38,7 @@ MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
   BindRecent();
   BindMenu();
   BindPrint();
+  BindLanguage();
 }
 
 void MainDialog::DoDataExchange(tk::DataExchange& dx) {
@@ -75,6 +76,7 @@ bool MainDialog::OnInitDialog() {
   SetCaption(resources::ProgramCaption());
   BuildNameDatabaseMenu();
   LoadRecentHeroes();
+  MarkLanguage(language);
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);
   OpenStartFile();

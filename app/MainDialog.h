@@ -6,7 +6,7 @@
 // the menu), MainDialogLevels, MainDialogCreation (options, random buttons), MainDialogSelection,
 // MainDialogNames, MainDialogEditors, MainDialogHeroFile (hero files, text export),
 // MainDialogStartFile (the file named on the command line), MainDialogPrint (printing, the PDF
-// export).
+// export), MainDialogLanguage (the language of the next start).
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +44,10 @@ class MainDialog : public tk::Dialog {
   std::string startFile;
   // Where the recent heroes are kept between runs; empty: nowhere (the list lasts one run).
   std::string recentHeroesFile;
+  // The language the texts are shown in ("sk", "cs", "en"), and where the choice for the next
+  // start is kept (empty: nowhere).
+  std::string language = "sk";
+  std::string languageFile;
 
   // The secondary dialogs, constructed with the window so that they keep their values between
   // showings.
@@ -68,6 +72,7 @@ class MainDialog : public tk::Dialog {
   void BindPrint();      // MainDialogPrint.cpp: printing and the PDF export
   void BindRecent();     // MainDialogRecent.cpp: "Naposledy otvorené" and dropped files
   void BindMenu();       // MainDialog.cpp: the rest of the menu
+  void BindLanguage();   // MainDialogLanguage.cpp: "Jazyk"
 
   // --- Handlers ----------------------------------------------------------------------------
   void GenerateLevelOne();
@@ -106,6 +111,8 @@ class MainDialog : public tk::Dialog {
   void OnPrint();
   void OnExportPdf();
 
+  void OnLanguageChosen(int command);
+
   void OnExportXls();
   void OnAbout();
   void OnExit();
@@ -139,6 +146,8 @@ class MainDialog : public tk::Dialog {
   void RememberHero(const std::string& path);
   void ForgetHero(const std::string& path);
   void FillRecentMenu();
+  // The radio mark on the entry of the language the next start is to have.
+  void MarkLanguage(const std::string& code);
 
   // --- Members, bound to the controls by DoDataExchange ------------------------------------
   int classIndex = 0;
@@ -157,6 +166,7 @@ class MainDialog : public tk::Dialog {
   std::vector<std::string> nameDatabasePaths_;  // of the "Databázy mien" entries, in order
   std::string startDirectory;
   std::vector<std::string> recentHeroes_;  // newest first
+  std::string nextLanguage_;               // the one marked in "Jazyk"
 
   GameState& state_;
   std::optional<std::uint32_t> seed_;

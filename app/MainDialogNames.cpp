@@ -43,7 +43,8 @@ void MainDialog::BuildNameDatabaseMenu() {
     nameDatabasePaths_.push_back(file.path);
   }
   if (!nameDatabasePaths_.empty()) nameDatabasePath = nameDatabasePaths_.front();
-  MenuBar()->SubMenu(1)->AppendPopup(nameDatabaseMenu, "Databázy mien");
+  // In "Nástroje", after "Editor" and "Extrahuj".
+  MenuBar()->SubMenu(1)->InsertPopup(2, nameDatabaseMenu, "Databázy mien");
   if (!nameDatabasePaths_.empty()) {
     nameDatabaseMenu->CheckRadioItem(ids::cmd::NameDatabaseFirst,
                                      ids::cmd::NameDatabaseFirst + nameDatabaseMenu->Count() - 1,

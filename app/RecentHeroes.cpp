@@ -21,23 +21,28 @@ bool Storable(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environment) {
-  auto absolute = [&environment](const char* name) -> std::optional<fs::path> {
-    std::optional<std::string> value = environment(name);
+std::optional<std::string> ConfigurationFile(const EnvironmentVariable& environment,
+                                             std::string_view name) {
+  auto absolute = [&environment](const char* variable) -> std::optional<fs::path> {
+    std::optional<std::string> value = environment(variable);
     if (!value || value->empty()) return std::nullopt;
     fs::path folder = PathFromUtf8(*value);
     if (!folder.is_absolute()) return std::nullopt;
     return folder;
   };
+  const fs::path file = PathFromUtf8(std::string(name));
 #ifdef _WIN32
-  if (auto appData = absolute("APPDATA")) return Utf8FromPath(*appData / "Quelmar" / kFileName);
+  if (auto appData = absolute("APPDATA")) return Utf8FromPath(*appData / "Quelmar" / file);
   return std::nullopt;
 #else
-  if (auto config = absolute("XDG_CONFIG_HOME"))
-    return Utf8FromPath(*config / "quelmar" / kFileName);
-  if (auto home = absolute("HOME")) return Utf8FromPath(*home / ".config" / "quelmar" / kFileName);
+  if (auto config = absolute("XDG_CONFIG_HOME")) return Utf8FromPath(*config / "quelmar" / file);
+  if (auto home = absolute("HOME")) return Utf8FromPath(*home / ".config" / "quelmar" / file);
   return std::nullopt;
 #endif
+}
+
+std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environment) {
+  return ConfigurationFile(environment, kFileName);
 }
 
 std::vector<std::string> ParseRecentHeroes(std::string_view bytes) {

@@ -14,8 +14,13 @@ inline constexpr std::size_t kRecentHeroCount = 6;
 
 using EnvironmentVariable = std::function<std::optional<std::string>(const char* variable)>;
 
-// $XDG_CONFIG_HOME/quelmar/recent-heroes, else ~/.config/quelmar/recent-heroes (on Windows
-// %APPDATA%\Quelmar\recent-heroes); none when the environment names no such folder.
+// The file `name` in the user's configuration folder: $XDG_CONFIG_HOME/quelmar/, else
+// ~/.config/quelmar/ (on Windows %APPDATA%\Quelmar\); none when the environment names no
+// such folder.
+std::optional<std::string> ConfigurationFile(const EnvironmentVariable& environment,
+                                             std::string_view name);
+
+// The configuration folder's recent-heroes.
 std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environment);
 
 // Whatever the file holds: lines that are no path (empty, relative) and repeats are dropped,

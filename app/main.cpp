@@ -89,7 +89,8 @@ void PrintToStartingConsole() {}
 
 class QuelmarApplication : public wxApp {
  public:
-  explicit QuelmarApplication(std::string startFile) : startFile_(std::move(startFile)) {}
+  QuelmarApplication(std::string startFile, std::string language)
+      : startFile_(std::move(startFile)), language_(std::move(language)) {}
 
   bool OnInit() override { return true; }
 
@@ -109,19 +110,24 @@ class QuelmarApplication : public wxApp {
         wxFileName(programFolder + wxFileName::GetPathSeparator() + QUELMAR_NAMES_FROM_PROGRAM)
             .GetFullPath());
     app.startFile = startFile_;
+    app.language = language_;
     app.InitInstance();
     return 0;
   }
 
  private:
   std::string startFile_;
+  std::string language_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string language =
-      quelmar::ChooseLanguage(std::nullopt, Environment, tk::wx::SystemLanguage());
+  // The user's own choice first; a setting that cannot be read leaves it to the environment.
+  const std::optional<std::string> settingFile = quelmar::LanguageSettingFile(Environment);
+  const std::string language = quelmar::ChooseLanguage(
+      settingFile ? quelmar::ReadLanguageSetting(*settingFile) : std::nullopt, Environment,
+      tk::wx::SystemLanguage());
   tk::wx::UseLanguage(language, quelmar::resources::Catalogue(language));
   const quelmar::CommandLine line = quelmar::ParseCommandLine(Arguments(argc, argv));
   if (line.action != quelmar::CommandLine::Action::Run) PrintToStartingConsole();
@@ -144,7 +150,7 @@ int main(int argc, char** argv) {
     return kNoDisplay;
   }
   tk::wx::SendAssertionsToStandardError();
-  wxApp::SetInstance(new QuelmarApplication(line.file));
+  wxApp::SetInstance(new QuelmarApplication(line.file, language));
   // wx gets the program's name alone: the command line has been read, and wx would only warn,
   // in English, about a file name that is not UTF-8.
   int wxArgc = 1;

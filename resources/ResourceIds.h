@@ -63,6 +63,10 @@ inline constexpr int ExtractClass = 32824;
 inline constexpr int ExportXls = 32826;
 inline constexpr int Print = 32827;
 inline constexpr int ExportPdf = 32828;
+// "Nástroje" > "Jazyk": the language of the next start.
+inline constexpr int LanguageSlovak = 32829;
+inline constexpr int LanguageCzech = 32830;
+inline constexpr int LanguageEnglish = 32831;
 inline constexpr int NameDatabaseFirst = 5000;
 inline constexpr int NameDatabaseLast = 5099;
 // "Naposledy otvorené": the entries, newest first, and the one shown while there are none.

@@ -78,7 +78,13 @@ const tk::MenuTemplate& MainMenu() {
                 {Popup("Editor", {Command("Rás...", ids::cmd::RaceEditor),
                                   Command("Povolaní...", ids::cmd::ClassEditor)}),
                  Popup("Extrahuj", {Command("Rasu...", ids::cmd::ExtractRace),
-                                    Command("Povolanie...", ids::cmd::ExtractClass)})},
+                                    Command("Povolanie...", ids::cmd::ExtractClass)}),
+                 // "Databázy mien" comes in before this at start.
+                 Separator(),
+                 // Each language by its own name, whatever the language shown.
+                 Popup(_("Jazyk"), {Command("Slovenčina", ids::cmd::LanguageSlovak),
+                                    Command("Čeština", ids::cmd::LanguageCzech),
+                                    Command("English", ids::cmd::LanguageEnglish)})},
                 "N"),
           Popup("Nápoveda", {Command("O programe...", ids::cmd::About)}, "v"),
       }};

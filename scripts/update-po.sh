@@ -30,4 +30,6 @@ xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=N_ --keyword=C_:
 [ "$merge" -eq 1 ] || exit 0
 for po in po/*.po; do
   msgmerge --quiet --update --backup=none --no-fuzzy-matching --no-wrap --add-location=file --sort-by-file "$po" "$pot"
+  # A text the sources no longer have is dropped, not kept as an obsolete entry.
+  msgattrib --no-obsolete --no-wrap --sort-by-file -o "$po" "$po"
 done

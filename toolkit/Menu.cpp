@@ -1,5 +1,7 @@
 #include "toolkit/Menu.h"
 
+#include <algorithm>
+
 namespace tk {
 
 MenuPtr Menu::FromTemplate(const MenuTemplate& menu) {
@@ -42,9 +44,14 @@ void Menu::AppendSeparator() {
 }
 
 void Menu::AppendPopup(MenuPtr popup, std::string text) {
+  InsertPopup(Count(), std::move(popup), std::move(text));
+}
+
+void Menu::InsertPopup(int position, MenuPtr popup, std::string text) {
   popup->parent_ = this;
-  items_.push_back(
-      Item{MenuItemTemplate::Kind::Popup, std::move(text), -1, true, false, popup, {}, {}});
+  const auto at = items_.begin() + std::clamp(position, 0, Count());
+  items_.insert(
+      at, Item{MenuItemTemplate::Kind::Popup, std::move(text), -1, true, false, popup, {}, {}});
   Changed(true);
 }
 

@@ -34,6 +34,8 @@ class Menu {
   void AppendCommand(int command, std::string text);
   void AppendSeparator();
   void AppendPopup(MenuPtr popup, std::string text);
+  // Before the item at `position` (at the end when there is none).
+  void InsertPopup(int position, MenuPtr popup, std::string text);
   // Removes every item; for popups the program fills anew, as a list of recent files.
   void Clear();
   // Counts the changes of the items' number and order in this menu and every popup below it,

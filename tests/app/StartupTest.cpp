@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, NameDatabaseMenuListsTheFilesWithTheFirstMarked) {
   Run(7u, [&](Driver& d) {
     const tk::MenuPtr tools = d.dialog().MenuBar()->SubMenu(1);
     ASSERT_NE(tools, nullptr);
-    ASSERT_EQ(tools->Count(), 3);
+    ASSERT_EQ(tools->Count(), 5);
     EXPECT_EQ(tools->ItemText(2), "Databázy mien");
     const tk::MenuPtr names = tools->SubMenu(2);
     ASSERT_NE(names, nullptr);

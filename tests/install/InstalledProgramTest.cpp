@@ -126,6 +126,38 @@ TEST_F(InstalledProgram, StartedFromTheRootItListsEveryDatabaseAndDrawsAName) {
       << gender << " " << name;
 }
 
+// The language chosen in an earlier run is the one it starts in, whatever the environment says;
+// a setting it cannot read leaves the choice to the environment.
+TEST_F(InstalledProgram, ItStartsInTheLanguageChosenBefore) {
+  const struct {
+    const char* what;
+    std::string setting;
+    std::string menu;  // the title of "Jazyk" in that language
+    std::string marked;
+  } cases[] = {
+      {"English chosen", "en\n", "Language", "English"},
+      {"a damaged setting", "anglicky\n", "Jazyk", "Slovenčina"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(scratch() / "config" / "quelmar");
+    quelmar::fixtures::WriteBytes(scratch() / "config" / "quelmar" / "language", c.setting);
+    programs::Launch launch = Launch({});
+    launch.environment["LANGUAGE"] = "sk";
+    programs::Running program(launch, scratch() / "language.stderr");
+    const Node application = ApplicationOf(program);
+    ASSERT_TRUE(application) << "not on the accessibility bus; " << program.Report();
+    const Node window = MainWindow(application, program);
+    ASSERT_TRUE(window) << "no main window; " << program.Report();
+    const Node menu = window.Find(RoleAndName("menu", c.menu));
+    ASSERT_TRUE(menu) << "no menu " << c.menu;
+    EXPECT_EQ(menu.ItemNames(), (std::vector<std::string>{"Slovenčina", "Čeština", "English"}));
+    for (const Node& entry : menu.Children()) {
+      EXPECT_EQ(entry.Checked(), entry.Name() == c.marked) << entry.Name();
+    }
+  }
+}
+
 // Asked for a text, it prints and ends without a window: no display is needed.
 TEST_F(InstalledProgram, OptionsPrintTheirTextAndExit) {
   struct Case {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The catalogues hold every text the sources mark, each translated, none fuzzy, with the
-# placeholders of its source; the template is what the sources give now.
+# placeholders of its source; the template is what the sources give now. The catalogues of
+# wx's texts (po/wx/) hold every text of their template, kept by hand, the same way.
 set -euo pipefail
 source_dir=$1
 work=$2
@@ -17,7 +18,9 @@ if ! diff <(grep -v '^"POT-Creation-Date:' po/quelmar.pot) \
   failed=1
 fi
 
-for po in po/*.po; do
+for po in po/*.po po/wx/*.po; do
+  template=po/quelmar.pot
+  [[ $po == po/wx/* ]] && template=po/wx/quelmar-wx.pot
   if ! statistics=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1); then
     echo "$po: $statistics"
     failed=1
@@ -27,7 +30,7 @@ for po in po/*.po; do
     echo "$po: $statistics"
     failed=1
   fi
-  if ! LC_ALL=C msgcmp "$po" po/quelmar.pot >"$work/msgcmp.out" 2>&1; then
+  if ! LC_ALL=C msgcmp "$po" "$template" >"$work/msgcmp.out" 2>&1; then
     echo "$po does not hold the template's texts:"
     head -20 "$work/msgcmp.out"
     failed=1

@@ -139,13 +139,21 @@ TEST(MenuTest, PopupBuiltAtRunTimeJoinsTheBar) {
   EXPECT_EQ(names->Count(), 3);
   EXPECT_EQ(names->ItemId(2), 301);
   EXPECT_EQ(TextOf(*bar, 301), "ľudia.name");
+  // One put in among the template's items; a position past the end appends.
+  settings->InsertPopup(1, Menu::CreatePopup(), "Vložená");
+  settings->InsertPopup(99, Menu::CreatePopup(), "Posledná");
+  ASSERT_EQ(settings->Count(), 9);
+  EXPECT_EQ(settings->ItemText(1), "Vložená");
+  EXPECT_EQ(settings->ItemText(7), "Databázy mien");
+  EXPECT_EQ(settings->ItemText(8), "Posledná");
+  EXPECT_EQ(changes, 3);
 
   // A backend showing the bar hears of changes deep inside it.
   EXPECT_TRUE(bar->EnableCommand(300, false));
   EXPECT_EQ(bar->IsCommandEnabled(300), false);
-  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(changes, 4);
   names->CheckRadioItem(300, 301, 301);
-  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(changes, 5);
 }
 
 const DialogTemplate& MenuDialogTemplate() {

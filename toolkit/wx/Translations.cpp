@@ -2,9 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "i18n/Translate.h"
+#include "toolkit/wx/WxCatalogues.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/arrstr.h>
@@ -15,25 +18,56 @@ namespace tk::wx {
 namespace {
 
 constexpr const char* kDomain = "quelmar";
+// wx's own texts that the program's windows show, by their English originals, translated as
+// the program words them; searched before wx's own catalogue.
+constexpr const char* kWxDomain = "quelmar-wx";
 
-// The program's catalogue comes from memory; every other domain (wx's own) from the files the
-// system or the installed program has.
+// The catalogue the build embedded for this domain and language, if any.
+std::string_view EmbeddedWxCatalogue(const wxString& domain, const wxString& language) {
+  std::string_view names = QUELMAR_WX_CATALOGUE_NAMES;
+  const std::string wanted = FromWx(domain) + ":" + FromWx(language);
+  for (std::size_t index = 0; !names.empty(); ++index) {
+    const std::size_t comma = names.find(',');
+    if (names.substr(0, comma) == wanted) return WxCatalogues().at(index);
+    if (comma == std::string_view::npos) break;
+    names.remove_prefix(comma + 1);
+  }
+  return {};
+}
+
+wxMsgCatalog* FromMemory(std::string_view bytes, const wxString& domain) {
+  return wxMsgCatalog::CreateFromData(
+      wxScopedCharBuffer::CreateNonOwned(bytes.data(), bytes.size()), domain);
+}
+
+// The program's catalogue and those of wx's texts come from memory; a domain the program does
+// not carry (wx's own on Linux) from the files the system has.
 class Loader : public wxTranslationsLoader {
  public:
   Loader(wxString language, std::string_view catalogue)
       : language_(std::move(language)), catalogue_(catalogue) {}
 
   wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override {
-    if (domain != kDomain) return files_.LoadCatalog(domain, language);
-    if (language != language_ || catalogue_.empty()) return nullptr;
-    return wxMsgCatalog::CreateFromData(
-        wxScopedCharBuffer::CreateNonOwned(catalogue_.data(), catalogue_.size()), domain);
+    if (domain == kDomain) {
+      if (language != language_ || catalogue_.empty()) return nullptr;
+      return FromMemory(catalogue_, domain);
+    }
+    if (std::string_view embedded = EmbeddedWxCatalogue(domain, language); !embedded.empty()) {
+      return FromMemory(embedded, domain);
+    }
+    return files_.LoadCatalog(domain, language);
   }
 
   wxArrayString GetAvailableTranslations(const wxString& domain) const override {
-    if (domain != kDomain) return files_.GetAvailableTranslations(domain);
     wxArrayString languages;
-    if (!catalogue_.empty()) languages.push_back(language_);
+    if (domain == kDomain) {
+      if (!catalogue_.empty()) languages.push_back(language_);
+      return languages;
+    }
+    if (!EmbeddedWxCatalogue(domain, language_).empty()) languages.push_back(language_);
+    for (const wxString& language : files_.GetAvailableTranslations(domain)) {
+      languages.push_back(language);
+    }
     return languages;
   }
 
@@ -72,9 +106,14 @@ void UseLanguage(std::string_view language, std::string_view catalogue) {
 }
 
 void UseWxCatalogue() {
-  // wx's own texts are English at their source; its catalogues are files of the system or of
-  // the installed program, found through the paths that only a running wxApp knows.
-  if (wxTranslations* translations = wxTranslations::Get()) translations->AddStdCatalog();
+  wxTranslations* translations = wxTranslations::Get();
+  if (!translations) return;
+  // wx's own texts are English at their source. Its catalogue is the system's file where there
+  // is one (found through the paths that only a running wxApp knows), else the program's copy;
+  // the texts the program's windows show come from its own catalogue, added last, so searched
+  // first. Neither exists for English.
+  translations->AddStdCatalog();
+  translations->AddCatalog(kWxDomain, wxLANGUAGE_ENGLISH);
 }
 
 std::string SystemLanguage() {

@@ -1,6 +1,7 @@
 #pragma once
 // The language of every text: the program's own through i18n's lookup, from the catalogue it
-// carries, and wxWidgets' own (the print preview, stock buttons) from wx's catalogue.
+// carries, and wxWidgets' own (the print preview, printing, stock buttons) from the catalogue
+// of them it carries and wx's.
 
 #include <string>
 #include <string_view>

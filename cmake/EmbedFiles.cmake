@@ -1,7 +1,11 @@
 # Turns binary files into a C++ source of byte arrays, given back by one function in the order
 # named: cmake -DOUT=... -DFILES=a|b -DHEADER=resources/Icon.h -DFUNCTION=IconPngs -P EmbedFiles.cmake
+# (-DNAMESPACE=... for another namespace than quelmar::resources).
 string(REPLACE "|" ";" FILES "${FILES}")
-set(body "#include \"${HEADER}\"\n\nnamespace quelmar::resources {\nnamespace {\n")
+if(NOT NAMESPACE)
+  set(NAMESPACE quelmar::resources)
+endif()
+set(body "#include \"${HEADER}\"\n\nnamespace ${NAMESPACE} {\nnamespace {\n")
 set(list "")
 set(index 0)
 foreach(file IN LISTS FILES)
@@ -11,5 +15,5 @@ foreach(file IN LISTS FILES)
   string(APPEND list "      std::string_view(reinterpret_cast<const char*>(kFile${index}), sizeof kFile${index}),\n")
   math(EXPR index "${index} + 1")
 endforeach()
-string(APPEND body "}  // namespace\n\nconst std::vector<std::string_view>& ${FUNCTION}() {\n  static const std::vector<std::string_view> files = {\n${list}  };\n  return files;\n}\n\n}  // namespace quelmar::resources\n")
+string(APPEND body "}  // namespace\n\nconst std::vector<std::string_view>& ${FUNCTION}() {\n  static const std::vector<std::string_view> files = {\n${list}  };\n  return files;\n}\n\n}  // namespace ${NAMESPACE}\n")
 file(WRITE "${OUT}" "${body}")
