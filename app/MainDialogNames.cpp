@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MainDialog.h"
+#include "i18n/Translate.h"
 #include "names/NameDatabase.h"
 #include "resources/ResourceIds.h"
 
@@ -43,7 +44,7 @@ void MainDialog::BuildNameDatabaseMenu() {
     nameDatabasePaths_.push_back(file.path);
   }
   if (!nameDatabasePaths_.empty()) nameDatabasePath = nameDatabasePaths_.front();
-  MenuBar()->SubMenu(1)->AppendPopup(nameDatabaseMenu, "Databázy mien");
+  MenuBar()->SubMenu(1)->AppendPopup(nameDatabaseMenu, _("Databázy mien"));
   if (!nameDatabasePaths_.empty()) {
     nameDatabaseMenu->CheckRadioItem(ids::cmd::NameDatabaseFirst,
                                      ids::cmd::NameDatabaseFirst + nameDatabaseMenu->Count() - 1,
