@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "i18n/Translate.h"
+
 namespace quelmar {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -16,10 +18,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (option && word == "--version") {
       line.action = CommandLine::Action::Version;
     } else if (option) {
-      if (line.complaint.empty()) line.complaint = "Neznáma voľba: " + word;
+      if (line.complaint.empty()) line.complaint = i18n::Format(_("Neznáma voľba: %s"), {word});
     } else if (haveFile) {
       if (line.complaint.empty()) {
-        line.complaint = "Otvoriť sa dá iba jeden súbor, navyše je: " + word;
+        line.complaint = i18n::Format(_("Otvoriť sa dá iba jeden súbor, navyše je: %s"), {word});
       }
     } else {
       line.file = word;
@@ -31,16 +33,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText(std::string_view version) {
-  std::string text = "Quelmar ";
-  text.append(version);
-  text +=
-      ": vytvorí a vedie hrdinu pre hru na hrdinov DrD.\n"
-      "SÚBOR sa otvorí po štarte: hrdina (.hero), rasa (.race) alebo povolanie (.class).\n"
-      "\n"
-      "Použitie: quelmar [-h] [--version] [SÚBOR]\n"
-      "  -h, --help   vypíše tento návod a skončí\n"
-      "  --version    vypíše verziu a skončí\n";
-  return text;
+  return i18n::Format(
+      // TRANSLATORS: %s is the version. SÚBOR names the argument; keep the options' spelling
+      // and the alignment of their descriptions.
+      _("Quelmar %s: vytvorí a vedie hrdinu pre hru na hrdinov DrD.\n"
+        "SÚBOR sa otvorí po štarte: hrdina (.hero), rasa (.race) alebo povolanie (.class).\n"
+        "\n"
+        "Použitie: quelmar [-h] [--version] [SÚBOR]\n"
+        "  -h, --help   vypíše tento návod a skončí\n"
+        "  --version    vypíše verziu a skončí\n"),
+      {version});
 }
 
 }  // namespace quelmar

@@ -1,6 +1,6 @@
 #pragma once
 // The program's command line: `quelmar [-h] [--version] [SÚBOR]`. Read by the program itself,
-// so that every word it prints is Slovak.
+// so that every word it prints is in the program's language.
 
 #include <string>
 #include <string_view>

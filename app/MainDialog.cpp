@@ -7,6 +7,7 @@
 
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
+#include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "sheet/CharacterSheet.h"
@@ -15,17 +16,26 @@ namespace quelmar {
 
 namespace m = ids::main;
 
-const char* const kHelpText =
-    "Zadaj meno, rasu, povolanie, spôsob vytvorenia postavy a stlač \"Generuj 1. úroveň\".\r\n"
-    "Následne možeš meniť jej úroveň tlačítkami \"Zvýš/Zníž úroveň\".\r\n"
-    "Takisto je možné postavu uložiť, načítať, alebo vyexportovať do textového súboru.\r\n"
-    "\r\n"
-    "-Arvik-";
+std::string HelpText() {
+  const std::string text =
+      // TRANSLATORS: the button names quoted are those of the main window; -Arvik- signs it.
+      _("Zadaj meno, rasu, povolanie, spôsob vytvorenia postavy a stlač \"Generuj 1. úroveň\".\n"
+        "Následne možeš meniť jej úroveň tlačítkami \"Zvýš/Zníž úroveň\".\n"
+        "Takisto je možné postavu uložiť, načítať, alebo vyexportovať do textového súboru.\n"
+        "\n"
+        "-Arvik-");
+  std::string shown;
+  for (char c : text) {
+    if (c == '\n') shown += '\r';
+    shown += c;
+  }
+  return shown;
+}
 
 MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
     : Dialog(resources::MainDialogTemplate()),
       specializationDialog(state),
-      sheetText(kHelpText),
+      sheetText(HelpText()),
       state_(state),
       seed_(seed) {
   SetIcon(ids::kIcon);
@@ -95,7 +105,8 @@ void MainDialog::BindMenu() {
 }
 
 void MainDialog::OnExportXls() {
-  tk::MessageBox("inokedy");
+  // TRANSLATORS: the answer of an export that is not there yet: "some other time".
+  tk::MessageBox(_("inokedy"));
 }
 
 void MainDialog::OnAbout() {

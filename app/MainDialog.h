@@ -22,8 +22,8 @@
 
 namespace quelmar {
 
-// What the sheet field shows until the first hero exists.
-extern const char* const kHelpText;
+// What the sheet field shows until the first hero exists, with the edit's CR LF line ends.
+std::string HelpText();
 
 class MainDialog : public tk::Dialog {
  public:

@@ -3,6 +3,7 @@
 #include "app/Questions.h"
 #include "character/Advancement.h"
 #include "core/Vocabulary.h"
+#include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 #include "sheet/CharacterSheet.h"
 
@@ -29,7 +30,7 @@ void MainDialog::GenerateLevelOne() {
   }
   UpdateData(true);
   if (nameText.empty()) {
-    tk::MessageBox("Nezadal si meno");
+    tk::MessageBox(_("Nezadal si meno"));
     return;
   }
   const RaceRules& race = state_.races[raceIndex];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MainDialog.h"
+#include "i18n/Translate.h"
 #include "names/NameDatabase.h"
 #include "resources/ResourceIds.h"
 
@@ -44,7 +45,7 @@ void MainDialog::BuildNameDatabaseMenu() {
   }
   if (!nameDatabasePaths_.empty()) nameDatabasePath = nameDatabasePaths_.front();
   // In "Nástroje", after "Editor" and "Extrahuj".
-  MenuBar()->SubMenu(1)->InsertPopup(2, nameDatabaseMenu, "Databázy mien");
+  MenuBar()->SubMenu(1)->InsertPopup(2, nameDatabaseMenu, _("Databázy mien"));
   if (!nameDatabasePaths_.empty()) {
     nameDatabaseMenu->CheckRadioItem(ids::cmd::NameDatabaseFirst,
                                      ids::cmd::NameDatabaseFirst + nameDatabaseMenu->Count() - 1,

@@ -6,6 +6,7 @@
 #include "app/MainDialog.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
+#include "i18n/Translate.h"
 #include "pdf/PdfDocument.h"
 #include "printout/SheetLayout.h"
 #include "resources/ResourceIds.h"
@@ -16,7 +17,12 @@ namespace quelmar {
 namespace {
 
 // Only ever written, so neither a version nor a damaged file can be told of.
-const FileKind kPdfFiles{kPdfFileFilter, kPdfFileExtension, "", "s PDF"};
+const FileKind kPdfFiles{
+    // TRANSLATORS: a filter of the file dialogs: its label, "|", its pattern, "||"; translate
+    // only the label.
+    N_("PDF súbor (*.pdf)|*.pdf||"), kPdfFileExtension, "",
+    // TRANSLATORS: completes "... it is not a file %s": a PDF file.
+    N_("s PDF")};
 
 }  // namespace
 
@@ -41,7 +47,7 @@ void MainDialog::OnExportPdf() {
   auto bytes = PdfDocumentBytes({LayOutSheet(hero, state_.classes, page::Paper::A4)},
                                 {.title = hero.name, .creator = std::string(kVersionText)});
   if (!bytes) {
-    ShowError("PDF sa nepodarilo vytvoriť.");
+    ShowError(_("PDF sa nepodarilo vytvoriť."));
     return;
   }
   SaveChosenFile(kPdfFiles, hero.name,

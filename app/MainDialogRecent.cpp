@@ -9,6 +9,7 @@
 #include "app/RecentHeroes.h"
 #include "core/FileIO.h"
 #include "dialogs/FileFlows.h"
+#include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 
 namespace quelmar {
@@ -20,13 +21,16 @@ namespace fs = std::filesystem;
 constexpr int kRecentPopup = 1;  // in "Súbor"
 
 std::string MissingHeroMessage(const std::string& path) {
-  return "Súbor \"" + path +
-         "\" už neexistuje, preto je odstránený zo zoznamu naposledy otvorených.";
+  return i18n::Format(
+      _("Súbor \"%s\" už neexistuje, preto je odstránený zo zoznamu naposledy otvorených."),
+      {path});
 }
 
 std::string OnlyFirstDroppedMessage(const std::string& first, std::size_t others) {
-  return "Otvára sa iba prvý z pustených súborov, \"" + first + "\"; ostatné (" +
-         std::to_string(others) + ") zostali neotvorené.";
+  return i18n::Format(
+      // TRANSLATORS: the second %s is how many files were dropped besides the first.
+      _("Otvára sa iba prvý z pustených súborov, \"%s\"; ostatné (%s) zostali neotvorené."),
+      {first, std::to_string(others)});
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ void MainDialog::FillRecentMenu() {
                          RecentHeroEntry(i, recentHeroes_[i]));
   }
   if (recentHeroes_.empty()) {
-    popup->AppendCommand(ids::cmd::NoRecentHero, "Zatiaľ žiadne");
+    popup->AppendCommand(ids::cmd::NoRecentHero, _("Zatiaľ žiadne"));
     popup->EnableCommand(ids::cmd::NoRecentHero, false);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "app/MainDialog.h"
 #include "dialogs/FileFlows.h"
+#include "i18n/Translate.h"
 
 namespace quelmar {
 
@@ -24,9 +25,9 @@ std::string LowerExtension(const fs::path& path) {
 }
 
 std::string UnknownKindMessage(const std::string& path) {
-  return "Súbor \"" + path +
-         "\" nie je súbor s postavou (.hero), s rasou (.race) ani s povolaním (.class). Nič sa "
-         "nezmenilo.";
+  return i18n::Format(_("Súbor \"%s\" nie je súbor s postavou (.hero), s rasou (.race) ani s "
+                        "povolaním (.class). Nič sa nezmenilo."),
+                      {path});
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ void GenerateClick(benchmark::State& bench) {
   InMainWindow(bench, [&](Driver& d, GameState& state, tk::headless::HeadlessBackend&) {
     d.Type(m::NameEdit, "Boris");
     for (auto _ : bench) d.Click(m::GenerateButton);
-    if (state.hero.level != 1 || d.Text(m::SheetEdit) == kHelpText) {
+    if (state.hero.level != 1 || d.Text(m::SheetEdit) == HelpText()) {
       bench.SkipWithError("no sheet after the click");
     }
   });

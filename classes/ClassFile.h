@@ -13,7 +13,6 @@
 namespace quelmar {
 
 // File dialog settings of every dialog that opens or saves a class.
-inline constexpr std::string_view kClassFileFilter = "Súbor s povolaním (*.class)|*.class||";
 inline constexpr std::string_view kClassFileExtension = "class";
 
 // Notes written for an extracted built-in class, which has none of its own.

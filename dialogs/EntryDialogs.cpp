@@ -1,19 +1,22 @@
 #include "dialogs/EntryDialogs.h"
 
 #include "character/Advancement.h"
+#include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace quelmar {
 namespace {
 // The attribute words of the missing-roll messages, without diacritics.
-constexpr std::array<const char*, kAttributeCount> kRollWords = {"sila", "obratnost", "odolnost",
-                                                                 "inteligencia", "charizma"};
+constexpr std::array<const char*, kAttributeCount> kRollWords = {
+    // TRANSLATORS: the attributes as the missing-roll message names them.
+    N_("sila"), N_("obratnost"), N_("odolnost"), N_("inteligencia"), N_("charizma")};
 }  // namespace
 
 std::string MissingRollMessage(int attribute, int roll) {
-  return "Niesu zadané všetky vlastnosti!(" + std::to_string(roll) + ". hod " +
-         kRollWords[attribute] + ")";
+  // TRANSLATORS: the first %s is the number of the roll, the second the attribute.
+  return i18n::Format(_("Niesu zadané všetky vlastnosti!(%s. hod %s)"),
+                      {std::to_string(roll), _(kRollWords[attribute])});
 }
 
 RollEntryDialog::RollEntryDialog() : Dialog(resources::RollEntryDialogTemplate()) {}
@@ -72,8 +75,10 @@ SpecializationDialog::SpecializationDialog(const GameState& state)
 bool SpecializationDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   ListReset(ids::specialization::ChoiceList);
+  // A custom class's specializations are the user's words; a built-in class's are the rules'.
+  const bool builtin = state_.hero.classSlot != kCustomClassSlot;
   for (const auto& name : HeroSpecializationNames(state_.hero, state_.classes)) {
-    ListAppend(ids::specialization::ChoiceList, name);
+    ListAppend(ids::specialization::ChoiceList, builtin ? _(name) : name);
   }
   choiceIndex = 0;
   UpdateData(false);

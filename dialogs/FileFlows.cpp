@@ -2,6 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "i18n/Translate.h"
 #include "resources/Templates.h"
 #include "toolkit/Services.h"
 
@@ -9,12 +10,18 @@ namespace quelmar {
 
 namespace {
 
+// A kind's text as shown; the empty text of a kind that never shows it stays empty (the
+// catalogue's entry for "" is its header).
+std::string Shown(std::string_view text) {
+  return text.empty() ? std::string() : _(text);
+}
+
 // The message of the file's own kind, or of the embedded body whose version was wrong.
-std::string_view WrongVersionPrefix(const FileKind& files, const BodyReadResult& result) {
+std::string WrongVersionPrefix(const FileKind& files, const BodyReadResult& result) {
   for (const FileKind* embedded : files.embedded) {
-    if (result.embeddedExtension == embedded->extension) return embedded->wrongVersion;
+    if (result.embeddedExtension == embedded->extension) return Shown(embedded->wrongVersion);
   }
-  return files.wrongVersion;
+  return Shown(files.wrongVersion);
 }
 
 }  // namespace
@@ -24,12 +31,14 @@ void ShowError(const std::string& text) {
 }
 
 std::string DamagedFileMessage(const std::string& path, std::string_view what) {
-  return "Súbor \"" + path + "\" je poškodený alebo to nie je súbor " + std::string(what) +
-         ". Nič sa nezmenilo.";
+  // TRANSLATORS: the second %s is the kind of file, as in "s rasou", "s postavou".
+  return i18n::Format(_("Súbor \"%s\" je poškodený alebo to nie je súbor %s. Nič sa nezmenilo."),
+                      {path, Shown(what)});
 }
 
 std::string NotRegularFileMessage(const std::string& path) {
-  return "\"" + path + "\" nie je súbor, ale priečinok, rúra alebo zariadenie. Nič sa nezmenilo.";
+  return i18n::Format(
+      _("\"%s\" nie je súbor, ale priečinok, rúra alebo zariadenie. Nič sa nezmenilo."), {path});
 }
 
 std::string UnencodableTextMessage(const std::string& text) {
@@ -38,8 +47,10 @@ std::string UnencodableTextMessage(const std::string& text) {
     if (!characters.empty()) characters += ", ";
     characters += character;
   }
-  return "Text \"" + text + "\" obsahuje znaky, ktoré sa do súboru nedajú uložiť (" + characters +
-         "). Súbor sa nezapísal.";
+  return i18n::Format(
+      // TRANSLATORS: the second %s lists the characters, separated by commas.
+      _("Text \"%s\" obsahuje znaky, ktoré sa do súboru nedajú uložiť (%s). Súbor sa nezapísal."),
+      {text, characters});
 }
 
 std::string UnencodableTextMessage(const UnencodableText& error) {
@@ -50,20 +61,24 @@ std::string UnencodableTextMessage(const UnencodableText& error) {
   for (int shown = 0; cut < error.text.size(); ++cut) {
     if ((static_cast<unsigned char>(error.text[cut]) & 0xC0) != 0x80 && shown++ == kShown) break;
   }
-  return "Text \"" + error.text.substr(0, cut) +
-         "...\" je príliš dlhý, do súboru sa nedá uložiť. Súbor sa nezapísal.";
+  return i18n::Format(
+      // TRANSLATORS: %s is the start of the text, which the three dots continue.
+      _("Text \"%s...\" je príliš dlhý, do súboru sa nedá uložiť. Súbor sa nezapísal."),
+      {error.text.substr(0, cut)});
 }
 
 std::string WriteFailedMessage(const std::string& path) {
-  return "Súbor \"" + path + "\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený.";
+  return i18n::Format(_("Súbor \"%s\" sa nepodarilo zapísať. Pôvodný obsah zostal nezmenený."),
+                      {path});
 }
 
 std::string NotSurelyOnDiskMessage(const std::string& path) {
-  return "Súbor \"" + path + "\" sa zapísal, ale nemusí byť bezpečne uložený na disku.";
+  return i18n::Format(_("Súbor \"%s\" sa zapísal, ale nemusí byť bezpečne uložený na disku."),
+                      {path});
 }
 
 std::string UnreadableFileMessage(const std::string& path) {
-  return "Súbor \"" + path + "\" sa nepodarilo otvoriť. Nič sa nezmenilo.";
+  return i18n::Format(_("Súbor \"%s\" sa nepodarilo otvoriť. Nič sa nezmenilo."), {path});
 }
 
 namespace {
@@ -86,7 +101,7 @@ bool LoadFile(const FileKind& files, const std::string& path,
   BodyReadResult result = read(reader);
   if (result.ok() && file.status == FileRead::Status::Ok) return true;
   ShowError(result.status == BodyReadResult::Status::WrongVersion
-                ? std::string(WrongVersionPrefix(files, result)) + result.versionText
+                ? WrongVersionPrefix(files, result) + result.versionText
                 : DamagedFileMessage(path, files.what));
   return false;
 }
@@ -96,7 +111,7 @@ bool LoadFile(const FileKind& files, const std::string& path,
 bool LoadChosenFile(const FileKind& files, const std::function<BodyReadResult(ByteReader&)>& read,
                     std::string* chosenPath) {
   auto path = tk::FileDialog({.open = true,
-                              .filter = std::string(files.filter),
+                              .filter = Shown(files.filter),
                               .defaultExtension = std::string(files.extension),
                               .fileMustExist = true});
   if (!path) return false;
@@ -114,7 +129,7 @@ bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
                     const std::function<std::variant<std::string, UnencodableText>()>& produce,
                     const WriteFaults& faults, std::string* writtenPath) {
   auto path = tk::FileDialog({.open = false,
-                              .filter = std::string(files.filter),
+                              .filter = Shown(files.filter),
                               .defaultExtension = std::string(files.extension),
                               .proposedName = proposedName,
                               .overwritePrompt = true});

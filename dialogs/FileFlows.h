@@ -14,7 +14,8 @@
 
 namespace quelmar {
 
-// What the program asks and says about one kind of file.
+// What the program asks and says about one kind of file. The texts are the Slovak originals,
+// marked with N_() where the kind is declared and shown through _().
 struct FileKind {
   std::string_view filter;        // "Súbor s rasou (*.race)|*.race||"
   std::string_view extension;     // without the dot
@@ -27,6 +28,7 @@ struct FileKind {
 // Error message box with the program's caption.
 void ShowError(const std::string& text);
 
+// `what` is the kind's phrase as declared; it is translated here.
 std::string DamagedFileMessage(const std::string& path, std::string_view what);
 // A folder, FIFO or device chosen as a file; nothing was read from it.
 std::string NotRegularFileMessage(const std::string& path);

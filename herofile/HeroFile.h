@@ -16,7 +16,6 @@
 namespace quelmar {
 
 // File dialog settings of both dialogs of hero files.
-inline constexpr std::string_view kHeroFileFilter = "Súbor s postavou (*.hero)|*.hero||";
 inline constexpr std::string_view kHeroFileExtension = "hero";
 
 // Attributes and hit points beyond kHeroValueLimit (core/Hero.h), in either direction, are

@@ -12,7 +12,6 @@
 namespace quelmar {
 
 // File dialog settings of the PDF export.
-inline constexpr std::string_view kPdfFileFilter = "PDF súbor (*.pdf)|*.pdf||";
 inline constexpr std::string_view kPdfFileExtension = "pdf";
 
 struct PdfInfo {

@@ -12,7 +12,6 @@
 namespace quelmar {
 
 // File dialog settings of every dialog that opens or saves a race.
-inline constexpr std::string_view kRaceFileFilter = "Súbor s rasou (*.race)|*.race||";
 inline constexpr std::string_view kRaceFileExtension = "race";
 
 // Notes written for an extracted built-in race, which has none of its own.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/Translate.h"
 #include "toolkit/Template.h"
 
 namespace quelmar::resources::parts {
@@ -70,9 +71,12 @@ inline std::vector<std::string> Numbers(int from, int to) {
   return items;
 }
 
+// The vocabulary's words as a list shows them, in the program's language.
 template <std::size_t N>
 std::vector<std::string> Items(const std::array<std::string_view, N>& names) {
-  return {names.begin(), names.end()};
+  std::vector<std::string> items;
+  for (std::string_view name : names) items.push_back(_(name));
+  return items;
 }
 
 }  // namespace quelmar::resources::parts

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/Translate.h"
 #include "toolkit/Template.h"
 
 namespace quelmar::resources {
@@ -21,10 +22,12 @@ const tk::DialogTemplate& MagicEnergyDialogTemplate();
 // The caption of the main window and of every message box that names one.
 std::string ProgramCaption();
 
-// The item that stands for the custom slot in the race and class lists until a file is loaded.
-inline constexpr std::string_view kFromFileItem = "<zo suboru...>";
+// The item that stands for the custom slot in the race and class lists until a file is loaded;
+// shown through _().
+// TRANSLATORS: the last item of the race and class lists, which loads one from a file.
+inline constexpr std::string_view kFromFileItem = N_("<zo suboru...>");
 
-// The contact line of the About box.
-inline constexpr const char* kContactLine = "Kontakt: quelmar.example.org";
+// The contact line of the About box; shown through _().
+inline constexpr const char* kContactLine = N_("Kontakt: quelmar.example.org");
 
 }  // namespace quelmar::resources

@@ -9,8 +9,7 @@
 
 namespace quelmar {
 
-// File dialog settings of the export.
-inline constexpr std::string_view kTextFileFilter = "Text Files (*.txt)|*.txt||";
+// The export's extension; its filter's label is the dialog's.
 inline constexpr std::string_view kTextFileExtension = "txt";
 
 // The file's bytes: the sheet in Windows-1250 with its CR LF line ends, nothing added. A sheet

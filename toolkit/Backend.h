@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "toolkit/Printing.h"
 #include "toolkit/Services.h"
@@ -21,8 +20,8 @@ struct MessageBoxRequest {
 };
 
 // The titles of the file dialogs; the questions the layer asks about a chosen name carry them.
-inline constexpr std::string_view kOpenFileTitle = "Otvoriť";
-inline constexpr std::string_view kSaveFileTitle = "Uložiť ako";
+std::string OpenFileTitle();
+std::string SaveFileTitle();
 
 class Backend {
  public:

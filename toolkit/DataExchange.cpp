@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "i18n/Translate.h"
 #include "toolkit/Dialog.h"
 
 namespace tk {
@@ -37,16 +38,16 @@ int Utf8Length(const std::string& text) {
 }  // namespace
 
 std::string PromptInteger() {
-  return "Zadajte celé číslo.";
+  return _("Zadajte celé číslo.");
 }
 
 std::string PromptIntegerRange(int minValue, int maxValue) {
-  return "Zadajte celé číslo od " + std::to_string(minValue) + " do " + std::to_string(maxValue) +
-         ".";
+  return i18n::Format(_("Zadajte celé číslo od %s do %s."),
+                      {std::to_string(minValue), std::to_string(maxValue)});
 }
 
 std::string PromptMaxChars(int count) {
-  return "Zadajte najviac " + std::to_string(count) + " znakov.";
+  return i18n::Format(_("Zadajte najviac %s znakov."), {std::to_string(count)});
 }
 
 void DDX_Text(DataExchange& dx, int id, std::string& value) {

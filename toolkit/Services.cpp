@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "i18n/Translate.h"
 #include "toolkit/Backend.h"
 #include "toolkit/FileFilter.h"
 
@@ -16,13 +17,23 @@ std::string& AppNameStorage() {
 
 // The platform's own notice would be in its language, not ours.
 std::string MissingFileNotice(const std::string& name) {
-  return "Súbor \"" + name + "\" neexistuje. Skontrolujte názov a skúste znova.";
+  return i18n::Format(_("Súbor \"%s\" neexistuje. Skontrolujte názov a skúste znova."), {name});
 }
 
 std::string ReplaceQuestion(const std::string& name) {
-  return name + " už existuje.\nChcete ho nahradiť?";
+  return i18n::Format(_("%s už existuje.\nChcete ho nahradiť?"), {name});
 }
 }  // namespace
+
+std::string OpenFileTitle() {
+  // TRANSLATORS: the title of the open dialog.
+  return _("Otvoriť");
+}
+
+std::string SaveFileTitle() {
+  // TRANSLATORS: the title of the save dialog.
+  return _("Uložiť ako");
+}
 
 Backend* SetBackend(Backend* backend) {
   Backend* previous = gBackend;
@@ -51,7 +62,7 @@ int MessageBox(const std::string& text, const std::optional<std::string>& captio
 }
 
 std::optional<std::string> FileDialog(const FileDialogRequest& request) {
-  const std::string title(request.open ? kOpenFileTitle : kSaveFileTitle);
+  const std::string title = request.open ? OpenFileTitle() : SaveFileTitle();
   FileDialogRequest asking = request;
   while (true) {
     auto answer = CurrentBackend().ShowFileDialog(asking);

@@ -32,7 +32,7 @@ void MagicEnergyDialog::DoDataExchange(tk::DataExchange& dx) {
 void MagicEnergyDialog::OnConfirmMagicEnergy() {
   if (!UpdateData(true)) return;
   if (RowFalls(values)) {
-    tk::MessageBox(kFallingRowMessage, resources::ProgramCaption(), tk::MessageIcon::Warning);
+    tk::MessageBox(_(kFallingRowMessage), resources::ProgramCaption(), tk::MessageIcon::Warning);
     return;
   }
   EndDialog(tk::kIdOk);

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, EnterInTheNameFieldAndTheButtonGenerateAndOpenTheLevelCon
       EXPECT_EQ(state.hero.classSlot, d.Selection(m::ClassList));
       EXPECT_EQ(state.hero.gender, d.Selection(m::GenderList));
       EXPECT_EQ(Sheet(d), ExpectedSheet());
-      EXPECT_NE(Sheet(d), kHelpText);
+      EXPECT_NE(Sheet(d), HelpText());
 
       EXPECT_TRUE(MenuEnabled(d, ids::cmd::SaveHero));
       EXPECT_TRUE(MenuEnabled(d, ids::cmd::ExportTxt));
@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, EmptyNameIsRefusedWithANoticeAndNothingChanges) {
     Generate(d, "");
     EXPECT_EQ(state.hero, before);
     EXPECT_EQ(state.hero.level, 0);
-    EXPECT_EQ(Sheet(d), kHelpText);
+    EXPECT_EQ(Sheet(d), HelpText());
     EXPECT_FALSE(MenuEnabled(d, ids::cmd::SaveHero));
     EXPECT_FALSE(MenuEnabled(d, ids::cmd::ExportTxt));
     EXPECT_FALSE(d.Enabled(m::RaiseLevelButton));

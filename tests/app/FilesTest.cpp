@@ -12,9 +12,11 @@
 
 #include "MainWindowFixture.h"
 #include "classes/ClassFile.h"
+#include "classes/ui/ClassFiles.h"
 #include "core/ByteIO.h"
 #include "core/FileIO.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceFiles.h"
 #include "support/FileSizeLimit.h"
 
 namespace quelmar::apptest {
@@ -67,7 +69,7 @@ Kind RaceKind() {
   return {m::RaceList,
           kCustomRaceSlot,
           ids::cmd::ExtractRace,
-          kRaceFileFilter,
+          kRaceFiles.filter,
           kRaceFileExtension,
           "Nesprávna verzia rasy: ",
           [](std::string_view name) { return RaceBytes(BuiltinRaces()[4], name, kNotes); },
@@ -81,7 +83,7 @@ Kind ClassKind() {
   return {m::ClassList,
           kCustomClassSlot,
           ids::cmd::ExtractClass,
-          kClassFileFilter,
+          kClassFiles.filter,
           kClassFileExtension,
           "Nesprávna verzia povolania: ",
           [](std::string_view name) {

@@ -14,8 +14,10 @@
 #include "resources/Templates.h"
 #include "MainWindowFixture.h"
 #include "classes/ClassFile.h"
+#include "classes/ui/ClassFiles.h"
 #include "core/ByteIO.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceFiles.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -75,11 +77,11 @@ struct ListCase {
 
 std::vector<ListCase> ListCases() {
   return {
-      {"race", m::RaceList, kCustomRaceSlot, 8, "Človek", kRaceFileFilter,
+      {"race", m::RaceList, kCustomRaceSlot, 8, "Človek", kRaceFiles.filter,
        [](const std::string& name) { return RaceFile(name); },
        [](const GameState& s) { return s.hero.raceName; },
        [](const GameState& s) { return s.races.custom().name; }},
-      {"class", m::ClassList, kCustomClassSlot, 6, "Válečník", kClassFileFilter,
+      {"class", m::ClassList, kCustomClassSlot, 6, "Válečník", kClassFiles.filter,
        [](const std::string& name) { return ClassFile(name, Warrior, "Prvá", "Druhá"); },
        [](const GameState& s) { return s.hero.className; },
        [](const GameState& s) { return s.classes.custom().name; }},

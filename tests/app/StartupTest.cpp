@@ -18,7 +18,7 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 TEST_F(MainWindowTest, StartsInTheStateBeforeTheFirstHero) {
   const int result = Run(7u, [&](Driver& d) {
     EXPECT_EQ(d.dialog().Caption(), "Quelmar v 1.4");
-    EXPECT_EQ(Sheet(d), kHelpText);
+    EXPECT_EQ(Sheet(d), HelpText());
 
     struct MenuCase {
       int command;

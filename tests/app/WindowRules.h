@@ -34,7 +34,7 @@ inline std::vector<std::string> BrokenWindowRules(Driver& d, const GameState& st
   const bool exists = hero.level != 0;
   expect(hero.level >= 0 && hero.level <= kMaxLevel, "level " + std::to_string(hero.level));
 
-  expect(d.Text(m::SheetEdit) == (exists ? BuildCharacterSheet(hero, sheetClasses) : kHelpText),
+  expect(d.Text(m::SheetEdit) == (exists ? BuildCharacterSheet(hero, sheetClasses) : HelpText()),
          "the sheet is not the hero's");
   expect(d.Enabled(m::RaiseLevelButton) == (exists && hero.level < kMaxLevel), "raise button");
   expect(d.Enabled(m::LowerLevelButton) == (exists && hero.level > 1), "lower button");

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "resources/Catalogues.h"
 #include "resources/Icon.h"
 #include "toolkit/wx/Look.h"
+#include "toolkit/wx/Translations.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
   }
   // ctest reads the list of tests wherever it runs, with no display or under a sanitizer.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+#ifdef QUELMAR_GUI_LANGUAGE
+  // The windows in this language, as the program shows them to a user of it.
+  tk::wx::UseLanguage(QUELMAR_GUI_LANGUAGE, quelmar::resources::Catalogue(QUELMAR_GUI_LANGUAGE));
+#endif
   // The locale from the environment, as the program takes it.
   if (!tk::wx::OpenDisplay()) {
     fprintf(stderr, "The GUI tests need a display; run them under xvfb-run.\n");
@@ -31,6 +37,9 @@ int main(int argc, char** argv) {
     fprintf(stderr, "The GUI tests need a display; run them under xvfb-run.\n");
     return 1;
   }
+#ifdef QUELMAR_GUI_LANGUAGE
+  tk::wx::UseWxCatalogue();
+#endif
   int result = RUN_ALL_TESTS();
   wxTheApp->OnExit();
   wxEntryCleanup();

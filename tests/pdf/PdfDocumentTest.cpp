@@ -253,7 +253,7 @@ TEST(PdfDocumentTest, RenderingLooksAsReviewed) {
 }
 
 TEST(PdfDocumentTest, AFailedWriteLeavesTheOldFileAsItWas) {
-  const FileKind pdfFiles{kPdfFileFilter, kPdfFileExtension, "", "s PDF"};
+  const FileKind pdfFiles{"PDF súbor (*.pdf)|*.pdf||", kPdfFileExtension, "", "s PDF"};
   tk::headless::HeadlessBackend backend;
   const fs::path folder = fixtures::FreshTestFolder();
   const fs::path target = folder / "hrdina.pdf";

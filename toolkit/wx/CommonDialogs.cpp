@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include "i18n/Translate.h"
 #include "toolkit/FileFilter.h"
 #include "toolkit/wx/Look.h"
 #include "toolkit/wx/WxBackend.h"
@@ -29,11 +30,11 @@ int WxBackend::ShowMessageBox(const MessageBoxRequest& request) {
   }
   wxMessageDialog box(TopWindow(), ToWx(request.text), ToWx(request.caption), style);
   if (request.buttons == MessageButtons::YesNoCancel) {
-    box.SetYesNoCancelLabels(ToWx("Áno"), ToWx("Nie"), ToWx("Zrušiť"));
+    box.SetYesNoCancelLabels(ToWx(_("Áno")), ToWx(_("Nie")), ToWx(_("Zrušiť")));
   } else {
-    box.SetYesNoLabels(ToWx("Áno"), ToWx("Nie"));
+    box.SetYesNoLabels(ToWx(_("Áno")), ToWx(_("Nie")));
   }
-  box.SetOKLabel(ToWx("OK"));
+  box.SetOKLabel(ToWx(_("OK")));
   messageBox_ = &box;
   int answer = box.ShowModal();
   messageBox_ = nullptr;
@@ -52,9 +53,9 @@ std::optional<std::string> WxBackend::ShowFileDialog(const FileDialogRequest& re
     wildcard += ToWx(entry.title) + "|" + ToWx(entry.pattern);
     patterns.push_back(entry.pattern);
   }
-  const std::string title(request.open ? kOpenFileTitle : kSaveFileTitle);
+  const std::string title = request.open ? OpenFileTitle() : SaveFileTitle();
   // No wxFD_FILE_MUST_EXIST and no wxFD_OVERWRITE_PROMPT: the layer asks those itself, in
-  // Slovak.
+  // the program's language.
   wxFileDialog dialog(TopWindow(), ToWx(title), wxString(), ToWx(request.proposedName), wildcard,
                       request.open ? wxFD_OPEN : wxFD_SAVE);
   UseOurFileDialogLabels(dialog, request.open);

@@ -5,8 +5,10 @@
 #include <wx/window.h>
 
 #include <clocale>
+#include <string>
 #include <string_view>
 
+#include "i18n/Translate.h"
 #include "toolkit/FileFilter.h"
 #include "toolkit/wx/Look.h"
 #include "toolkit/wx/WxText.h"
@@ -109,20 +111,22 @@ wxFont TemplateFont(const DialogTemplate& dialog) {
 }
 
 namespace {
-void Relabel(GtkWidget* dialog, int response, const char* label) {
+void Relabel(GtkWidget* dialog, int response, const std::string& label) {
   GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
   if (!button) return;
   g_object_set(button, "use-stock", FALSE, nullptr);
   gtk_button_set_use_underline(GTK_BUTTON(button), TRUE);
-  gtk_button_set_label(GTK_BUTTON(button), label);
+  gtk_button_set_label(GTK_BUTTON(button), label.c_str());
 }
 }  // namespace
 
 void UseOurFileDialogLabels(wxFileDialog& dialog, bool open) {
   GtkWidget* widget = dialog.GetHandle();
   if (!widget || !GTK_IS_DIALOG(widget)) return;
-  Relabel(widget, GTK_RESPONSE_CANCEL, "_Zrušiť");
-  Relabel(widget, GTK_RESPONSE_ACCEPT, open ? "_Otvoriť" : "_Uložiť");
+  // TRANSLATORS: a button of the file dialogs; the letter after _ is its access key.
+  Relabel(widget, GTK_RESPONSE_CANCEL, _("_Zrušiť"));
+  // TRANSLATORS: the button that opens or saves in the file dialogs; _ marks the access key.
+  Relabel(widget, GTK_RESPONSE_ACCEPT, open ? _("_Otvoriť") : _("_Uložiť"));
 }
 
 void SetAccessibleName(wxWindow* widget, const std::string& name) {

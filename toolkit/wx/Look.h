@@ -44,8 +44,8 @@ void MeasureShownItemOnly(wxWindow* list);
 // The font a dialog's template asks for, as near as this system has it.
 wxFont TemplateFont(const DialogTemplate& dialog);
 
-// The buttons of a file dialog in Slovak: wx gives GTK stock labels, which follow the
-// system's language rather than the program's.
+// The buttons of a file dialog in the program's language: wx gives GTK stock labels, which
+// follow the system's language rather than the program's.
 void UseOurFileDialogLabels(wxFileDialog& dialog, bool open);
 // Where the file dialog starts, and the path chosen in it, as the system's bytes: wx would
 // take them for UTF-8 and lose a name that is not.

@@ -63,7 +63,7 @@ wxFont TemplateFont(const DialogTemplate& dialog) {
 }
 
 // The common dialog's own buttons follow the system's language, as every other program's do;
-// the questions around it (overwrite, missing file) are the layer's own, in Slovak.
+// the questions around it (overwrite, missing file) are the layer's own, in its language.
 void UseOurFileDialogLabels(wxFileDialog&, bool) {}
 
 // A screen reader names an edit or a list by the label before it in the tab order, which the

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
+#include "i18n/Translate.h"
 #include "toolkit/wx/WxBackend.h"
 
 namespace tk::wx {
@@ -106,8 +108,10 @@ class PagePrintout : public wxPrintout {
 
 // The preview's own buttons say what they do in the program's language.
 void UseOurPreviewLabels(wxPreviewFrame& frame) {
-  if (wxWindow* print = frame.FindWindow(wxID_PREVIEW_PRINT)) print->SetLabel(ToWx("&Tlačiť..."));
-  if (wxWindow* close = frame.FindWindow(wxID_PREVIEW_CLOSE)) close->SetLabel(ToWx("&Zavrieť"));
+  if (wxWindow* print = frame.FindWindow(wxID_PREVIEW_PRINT)) {
+    print->SetLabel(ToWx(_("&Tlačiť...")));
+  }
+  if (wxWindow* close = frame.FindWindow(wxID_PREVIEW_CLOSE)) close->SetLabel(ToWx(_("&Zavrieť")));
 }
 
 }  // namespace
@@ -122,13 +126,15 @@ void WxBackend::ShowPrintPreview(const PrintRequest& request) {
       new wxPrintPreview(new PagePrintout(request), new PagePrintout(request), printData_.get());
   if (!preview->IsOk()) {
     delete preview;
-    ShowMessageBox({.text = "Tlač nie je možná: nie je nastavená žiadna tlačiareň.",
+    ShowMessageBox({.text = _("Tlač nie je možná: nie je nastavená žiadna tlačiareň."),
                     .caption = ApplicationName(),
                     .icon = MessageIcon::Error});
     return;
   }
-  auto* frame = new wxPreviewFrame(preview, TopWindow(), ToWx("Ukážka tlače - " + request.title),
-                                   wxDefaultPosition, wxSize(720, 900));
+  // TRANSLATORS: the print preview's title; %s is the hero's name.
+  const std::string caption = i18n::Format(_("Ukážka tlače - %s"), {request.title});
+  auto* frame = new wxPreviewFrame(preview, TopWindow(), ToWx(caption), wxDefaultPosition,
+                                   wxSize(720, 900));
   // While it is open the window behind it is disabled, so the hero cannot change under it.
   frame->InitializeWithModality(wxPreviewFrame_WindowModal);
   UseOurPreviewLabels(*frame);
