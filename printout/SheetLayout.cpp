@@ -198,8 +198,8 @@ double Body(Builder& b, const SheetFields& f, double y) {
   const double step = width + (kContentWidth - 3 * width) / 2;
   double x = 0;
   double yy = b.Heading(x, y, width, _("Telo"));
-  b.Row(x, yy, width, _("Výška"), f.height + " c");
-  b.Row(x, yy += kRowHeight, width, _("Váha"), f.weight + " mn");
+  b.Row(x, yy, width, _("Výška"), f.height + " " + C_("unit of height", "c"));
+  b.Row(x, yy += kRowHeight, width, _("Váha"), f.weight + " " + C_("unit of weight", "mn"));
   b.Row(x, yy += kRowHeight, width, _("Veľkosť postavy"), f.sizeClass);
   b.Row(x, yy += kRowHeight, width, _("Pohyblivosť"), f.movement + " / " + f.movementBonus);
   const double bottom = yy + kRowHeight;

@@ -163,8 +163,8 @@ std::string BuildCharacterSheet(const Hero& hero, const ClassTable& classes) {
   field(_("Povolanie"), f.className + (hero.level >= 6 ? " - " + f.specialization : ""));
   field(_("Úroveň"), f.level + " / " + f.experience);
   field(_("Presvedčenie"), f.alignment);
-  field(_("Výška"), f.height + " c");
-  field(_("Váha"), f.weight + " mn");
+  field(_("Výška"), f.height + " " + C_("unit of height", "c"));
+  field(_("Váha"), f.weight + " " + C_("unit of weight", "mn"));
   field(_("Max. Životov"), JoinedList(f.hitPoints));
   if (f.magicEnergy) field(_("Max. Magenergie"), JoinedList(*f.magicEnergy));
   for (int a = 0; a < kAttributeCount; ++a) {

@@ -315,6 +315,60 @@ wxSize NaturalSize(wxWindow* widget, const tk::ControlTemplate& c) {
   return natural;
 }
 
+// The height a label needs to show `text` within `width`, its words wrapped as the label wraps
+// them, or 0 when one word alone is wider than that.
+int WrappedHeight(wxWindow* label, const std::string& text, int width) {
+  const int lineHeight = label->GetTextExtent("Ág").y;
+  int lines = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string paragraph = text.substr(start, end - start);
+    std::string line;
+    ++lines;
+    size_t at = 0;
+    while (at < paragraph.size()) {
+      size_t blank = paragraph.find(' ', at);
+      if (blank == std::string::npos) blank = paragraph.size();
+      const std::string word = paragraph.substr(at, blank - at);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (label->GetTextExtent(wxString::FromUTF8(longer)).x <= width) {
+        line = longer;
+      } else if (line.empty()) {
+        return 0;
+      } else {
+        ++lines;
+        line = word;
+        if (label->GetTextExtent(wxString::FromUTF8(line)).x > width) return 0;
+      }
+      at = blank + 1;
+    }
+    start = end + 1;
+  }
+  return lines * lineHeight;
+}
+
+// A label or group box caption that its rectangle cuts, in the language shown.
+void ExpectTextUnclipped(wxWindow* widget, const tk::ControlTemplate& c, const std::string& text) {
+  if (text.empty()) return;
+  std::string shown = text;
+  // An access key's marker is not drawn.
+  for (size_t at = shown.find('&'); at != std::string::npos; at = shown.find('&', at + 1)) {
+    shown.erase(at, 1);
+  }
+  if (c.kind == ControlKind::StaticText) {
+    const int needed = WrappedHeight(widget, shown, widget->GetSize().x);
+    EXPECT_GT(needed, 0) << "a word of \"" << shown << "\" is wider than its label";
+    EXPECT_LE(needed, widget->GetSize().y) << "\"" << shown << "\" clipped";
+  } else if (c.kind == ControlKind::GroupBox) {
+    // The frame's corner and a little room on either side of the caption.
+    const int room = widget->GetSize().x - 2 * widget->FromDIP(8);
+    EXPECT_LE(widget->GetTextExtent(wxString::FromUTF8(shown)).x, room)
+        << "caption \"" << shown << "\" clipped";
+  }
+}
+
 }  // namespace
 
 void ExpectLaidOutAsTemplate(const TestBackend& backend, const tk::Dialog& dialog) {
@@ -366,6 +420,9 @@ void ExpectLaidOutAsTemplate(const TestBackend& backend, const tk::Dialog& dialo
       }
     }
     EXPECT_EQ(widget->IsEnabled(), state.enabled);
+    if (c.kind == ControlKind::StaticText || c.kind == ControlKind::GroupBox) {
+      ExpectTextUnclipped(widget, c, state.text);
+    }
     if (wxSize natural = NaturalSize(widget, c); natural != wxDefaultSize) {
       EXPECT_LE(natural.x, widget->GetSize().x) << "text clipped";
       EXPECT_LE(natural.y, widget->GetSize().y) << "text clipped";
