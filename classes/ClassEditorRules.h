@@ -22,9 +22,10 @@ inline constexpr int kNumberItemCount = 25;  // "1" to "25"
 
 // The editor's fields with the values every showing starts from.
 struct ClassEditorFields {
-  std::string name = "nove povolanie";
-  std::string firstSpecialization = "specializacia 1";
-  std::string secondSpecialization = "specializacia 2";
+  // What the editor starts with: a placeholder in the language shown, the user's once saved.
+  std::string name = _("nove povolanie");
+  std::string firstSpecialization = _("specializacia 1");
+  std::string secondSpecialization = _("specializacia 2");
   int diePosition = 0;                          // "k6", "k10"
   int addendPosition = 0;                       // "-5" to "+5"
   int gainPosition = 0;                         // "1" to "4"

@@ -10,6 +10,7 @@
 
 #include "core/ByteIO.h"
 #include "core/Vocabulary.h"
+#include "i18n/Translate.h"
 #include "races/RaceFile.h"
 #include "races/RaceRules.h"
 
@@ -32,7 +33,8 @@ inline constexpr int kEditorNameMaxChars = 12;
 // List fields are item positions, -1 for a list without a selection; five-value groups are in
 // Attribute order. The initial values are the editor's defaults.
 struct RaceEditorFields {
-  std::string name = "nova rasa";
+  // A placeholder in the language shown; the user's name once saved.
+  std::string name = _("nova rasa");
   std::array<int, kAttributeCount> minIndex{};
   std::array<int, kAttributeCount> maxIndex{};
   std::array<int, kAttributeCount> correctionIndex{};

@@ -342,7 +342,7 @@ TEST(ClassEditorRulesTest, TextsNoFileCanHoldAreRefused) {
 
 // The checks' texts, the labels they name and the row dialog's caption are the language's;
 // what the editor saves is not.
-TEST(ClassEditorRulesTest, TheTextsFollowTheLanguageTheFileDoesNot) {
+TEST(ClassEditorRulesTest, TheTextsFollowTheLanguageAFilesBytesDoNot) {
   struct Case {
     const char* language;
     const char* noName;
@@ -358,7 +358,9 @@ TEST(ClassEditorRulesTest, TheTextsFollowTheLanguageTheFileDoesNot) {
        "No item is selected in the list \"Magic energy 3, from\":",
        "Druid: 3/7: Intelligence: from 12 to 13"},
   };
-  const std::string bytes = BytesOrFail(ClassEditorFileBytes(ValidClass(), kTwoTables));
+  // Made before any catalogue: its placeholders are the Slovak ones.
+  const ClassEditorFields valid = ValidClass();
+  const std::string bytes = BytesOrFail(ClassEditorFileBytes(valid, kTwoTables));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     const fixtures::Catalogue catalogue(c.language);
@@ -371,7 +373,7 @@ TEST(ClassEditorRulesTest, TheTextsFollowTheLanguageTheFileDoesNot) {
         << MagicRowsRefusal(unselected).value_or("");
     // The dialog hands over the attribute as its list shows it, in the language already.
     EXPECT_EQ(MagicRowCaption("Druid: ", 3, _(kAttributeLabels[Intelligence]), 11, 12), c.caption);
-    EXPECT_EQ(BytesOrFail(ClassEditorFileBytes(ValidClass(), kTwoTables)), bytes);
+    EXPECT_EQ(BytesOrFail(ClassEditorFileBytes(valid, kTwoTables)), bytes);
   }
 }
 

@@ -214,19 +214,22 @@ TEST(RaceEditorRulesTest, ValuesOutsideTheListsLeaveThemWithoutSelection) {
 }
 
 // The rules' texts and the labels they name are the language's; what the editor saves is not.
-TEST(RaceEditorRulesTest, TheTextsFollowTheLanguageTheFileDoesNot) {
+TEST(RaceEditorRulesTest, TheTextsFollowTheLanguageAFilesBytesDoNot) {
   struct Case {
     const char* language;
     const char* noName;
     const char* minList;
     const char* refusalStart;
+    const char* placeholder;
   };
   const Case cases[] = {
-      {"sk", "Každá rasa musí mať názov", "Sila od", "V zozname \"Sila od\" nie je"},
-      {"cs", "Každá rasa musí mít název", "Síla od", "V seznamu \"Síla od\" není"},
+      {"sk", "Každá rasa musí mať názov", "Sila od", "V zozname \"Sila od\" nie je", "nova rasa"},
+      {"cs", "Každá rasa musí mít název", "Síla od", "V seznamu \"Síla od\" není", "nová rasa"},
       {"en", "Every race must have a name", "Strength from",
-       "No item is selected in the list \"Strength from\" ("},
+       "No item is selected in the list \"Strength from\" (", "new race"},
   };
+  // Made before any catalogue, with the Slovak placeholder.
+  const RaceEditorFields defaults{};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     const fixtures::Catalogue catalogue(c.language);
@@ -239,8 +242,10 @@ TEST(RaceEditorRulesTest, TheTextsFollowTheLanguageTheFileDoesNot) {
     EXPECT_EQ(FirstListWithoutSelection(unselected), c.minList);
     EXPECT_TRUE(RaceSaveRefusal(unselected).value_or("").starts_with(c.refusalStart))
         << RaceSaveRefusal(unselected).value_or("");
-    EXPECT_EQ(BytesOrFail(RaceEditorFileBytes(RaceEditorFields{})),
+    EXPECT_EQ(BytesOrFail(RaceEditorFileBytes(defaults)),
               fixtures::GoldenFile("nova-rasa.race.fields"));
+    // A new race starts with a placeholder name in the language shown.
+    EXPECT_EQ(RaceEditorFields{}.name, c.placeholder);
   }
 }
 
