@@ -18,7 +18,7 @@ bool IsEdit(ControlKind kind) {
 }  // namespace
 
 void DataExchange::Fail(const std::string& prompt) {
-  MessageBox(prompt, std::nullopt, MessageIcon::Warning, MessageButtons::Ok);
+  MessageBox(prompt, dialog_.PromptCaption(), MessageIcon::Warning, MessageButtons::Ok);
   if (lastControl != kNoId) dialog_.SetFocus(lastControl);
   throw ExchangeStopped{};
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/DataExchange.h"
@@ -86,6 +87,11 @@ class Dialog {
   void SetCaption(std::string caption);
   const std::string& Caption() const { return caption_; }
 
+  // The caption of the prompts that refuse what was typed into an edit; without one they carry
+  // the application's name.
+  void SetPromptCaption(std::string caption) { promptCaption_ = std::move(caption); }
+  const std::optional<std::string>& PromptCaption() const { return promptCaption_; }
+
   void SetIcon(int iconId) { iconId_ = iconId; }
   int IconId() const { return iconId_; }
 
@@ -151,6 +157,7 @@ class Dialog {
   std::function<void(const std::vector<std::string>&)> filesDropped_;
   MenuPtr menuBar_;
   std::string caption_;
+  std::optional<std::string> promptCaption_;
   int focus_ = kNoId;
   int iconId_ = 0;
   bool open_ = false;

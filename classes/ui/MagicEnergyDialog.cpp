@@ -10,6 +10,7 @@ namespace quelmar {
 namespace g = ids::magic;
 
 MagicEnergyDialog::MagicEnergyDialog() : Dialog(resources::MagicEnergyDialogTemplate()) {
+  SetPromptCaption(std::string(kProgramTitle));
   Bind(g::ConfirmButton, tk::Event::Click, [this] { OnConfirmMagicEnergy(); });
 }
 

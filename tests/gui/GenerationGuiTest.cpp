@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
+#include "core/Vocabulary.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "sheet/CharacterSheet.h"
@@ -24,6 +26,15 @@ namespace m = ids::main;
 class GenerationGui : public gui::ProgramTest {
  protected:
   GenerationGui() : ProgramTest(5) {}
+
+  // Enter in the name field, as a person ends typing a name.
+  void EnterInTheName(gui::Script& script) {
+    script.Do([&] { gui::ClickWindow(Widget(m::NameEdit)); })
+        .WaitFor("the name field to have the focus",
+                 [&] { return wxWindow::FindFocus() == Widget(m::NameEdit); })
+        .WaitUntilIdle()
+        .PressKeyIn(dialog, WXK_RETURN);
+  }
 };
 
 TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
@@ -167,6 +178,49 @@ TEST_F(GenerationGui, EscapeOnTheKeyboardClosesEachDialogRightAfterItOpens) {
       .WaitFor("Escape to close the specialization dialog",
                [&] { return !dialog.specializationDialog.IsOpen() && state.hero.level == 6; })
       .EndWithEscape(dialog, true);
+  Run(script);
+}
+
+// What Enter in the name field opens waits for its answer: the question before a hero above
+// level 1 is replaced, whose Nie keeps the hero, and the dialog of the typed-in attributes.
+TEST_F(GenerationGui, EnterInTheNameAsksBeforeReplacingAHeroAboveLevelOne) {
+  gui::Script script(backend);
+  script.WaitUntilShown(dialog)
+      .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
+      .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; })
+      .Do([&] { gui::ClickWindow(Widget(m::RaiseLevelButton)); })
+      .WaitFor("level 2", [&] { return state.hero.level == 2; });
+  EnterInTheName(script);
+  script.WaitUntilMessageBoxReady()
+      .Do([&] {
+        auto* box = static_cast<wxMessageDialog*>(backend.MessageBoxWindow());
+        EXPECT_EQ(FromWx(box->GetMessage()), kReplaceQuestion);
+        EXPECT_EQ(FromWx(box->GetLabel()), kProgramTitle);
+      })
+      .ClickMessageBoxButton(gui::Answer::No)
+      .WaitFor("the question gone", [&] { return backend.MessageBoxWindow() == nullptr; })
+      .WaitUntilShown(dialog)
+      .Do([&] { EXPECT_EQ(state.hero.level, 2); })
+      .EndWithEscape(dialog, true);
+  Run(script);
+}
+
+TEST_F(GenerationGui, EnterInTheNameOpensTheDialogOfTypedInAttributes) {
+  gui::Script script(backend);
+  script.WaitUntilShown(dialog)
+      .Do([&] { gui::ClickWindow(Widget(m::CreationEnteredAttributesRadio)); })
+      .WaitFor("typed-in attributes",
+               [&] { return dialog.IsChecked(m::CreationEnteredAttributesRadio); });
+  EnterInTheName(script);
+  script.WaitUntilShown(dialog.attributeEntryDialog)
+      .Do([&] {
+        EXPECT_EQ(FromWx(backend.WindowOf(dialog.attributeEntryDialog)->GetTitle()), "Vlastnosti");
+        EXPECT_EQ(state.hero.level, 0);
+      })
+      .PressKeyIn(dialog.attributeEntryDialog, WXK_ESCAPE)
+      .WaitFor("the entry dialog to close", [&] { return !dialog.attributeEntryDialog.IsOpen(); })
+      .Do([&] { EXPECT_EQ(state.hero.level, 0); })
+      .EndWithEscape(dialog, false);
   Run(script);
 }
 

@@ -146,6 +146,12 @@ void Script::Arm() {
   timer_->Start(40);
 }
 
+void Script::CheckFinalWaits() {
+  while (!aborted_ && !finished() && steps_[index_].condition && steps_[index_].condition()) {
+    ++index_;
+  }
+}
+
 void Script::Tick() {
   // An action may open a modal dialog whose loop keeps ticking; one that only waits for the
   // platform (ChooseInList) must not see the next steps run inside it.

@@ -64,6 +64,9 @@ class Script {
 
   // Starts the steps; call before the program's DoModal. They run in its event loops.
   void Arm();
+  // Once the program's DoModal has returned: the waits left at the end (for the window to
+  // close, say) are checked once more, since the window may close before the next tick.
+  void CheckFinalWaits();
   bool finished() const { return index_ >= steps_.size(); }
 
  private:

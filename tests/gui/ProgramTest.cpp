@@ -19,6 +19,7 @@ void ProgramTest::SetUp() {
 void ProgramTest::Run(Script& script) {
   script.Arm();
   dialog.DoModal();
+  script.CheckFinalWaits();
   EXPECT_TRUE(script.finished()) << "the window closed before the script was done";
 }
 

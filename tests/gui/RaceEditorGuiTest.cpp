@@ -11,10 +11,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
+#include "core/Vocabulary.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "support/TestFiles.h"
@@ -227,6 +229,66 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
         EXPECT_LE(state.hero.height, 200);
       })
       .EndWithEscape(dialog, true);
+  Run(script);
+  fs::remove_all(folder);
+}
+
+// A height above the range is told once when Tab leaves its field and once when "Ulož" takes
+// it over, and each time the focus is back in the field: the height it had, typed there
+// again, lets the race save.
+TEST_F(RaceEditorGui, ARefusedHeightIsToldOnceAtEachTakeOverAndKeepsTheFocus) {
+  const fs::path folder = fixtures::FreshTestFolder();
+  const std::string path = (folder / "nova rasa.race").string();
+  MessageBoxWatch boxes(backend);
+  gui::Script script(backend);
+  script.WaitUntilShown(dialog);
+  OpenEditor(script);
+  TypeInto(script, r::HeightMaxEdit, "5005");
+  const std::function<void()> takeOvers[] = {
+      [] { gui::PressKey(WXK_TAB); },
+      [&] { gui::ClickWindow(EditorWidget(r::SaveButton)); },
+  };
+  for (int take = 0; take < 2; ++take) {
+    script.Do(takeOvers[take])
+        .WaitFor("the range prompt",
+                 [&] {
+                   boxes.Look();
+                   return backend.OnScreen().messageBox != nullptr;
+                 })
+        .WaitUntilMessageBoxReady()
+        .Do([&] {
+          auto* box = static_cast<wxMessageDialog*>(backend.OnScreen().messageBox);
+          EXPECT_EQ(FromWx(box->GetMessage()), tk::PromptIntegerRange(20, 5000));
+          EXPECT_EQ(FromWx(box->GetLabel()), kProgramTitle);
+          gui::PressKey(WXK_RETURN);
+        })
+        .WaitFor("the prompt to close", [&] { return backend.OnScreen().messageBox == nullptr; });
+    boxes.Watch(script, 1500);
+    script.Do([&, take] {
+      EXPECT_EQ(boxes.count(), take + 1);
+      EXPECT_FALSE(backend.IsFileDialogOpen());
+      EXPECT_EQ(editor().FocusId(), r::HeightMaxEdit);
+      EXPECT_EQ(wxWindow::FindFocus(), EditorWidget(r::HeightMaxEdit));
+    });
+  }
+  script
+      .Do([&] {
+        gui::PressKey(WXK_END);
+        for (size_t i = EditText(r::HeightMaxEdit).size(); i > 0; --i) gui::PressKey(WXK_BACK);
+        gui::TypeText("20");
+      })
+      .WaitFor("the height to show 20", [&] { return EditText(r::HeightMaxEdit) == "20"; })
+      .Do([&] { gui::ClickWindow(EditorWidget(r::SaveButton)); })
+      .WaitUntilFileDialogReady()
+      .Do([&] { wxUIActionSimulator().Char('a', wxMOD_CONTROL); })
+      .TypeIntoFileDialog(path)
+      .Do([] { gui::PressKey(WXK_RETURN); })
+      .WaitFor("the editor to close", [&] { return !editor().IsOpen(); })
+      .Do([&] {
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_EQ(boxes.count(), 2);
+      })
+      .EndWithEscape(dialog, false);
   Run(script);
   fs::remove_all(folder);
 }

@@ -23,7 +23,7 @@ inline std::string Describe(std::string text, std::string caption, tk::MessageIc
       .text = std::move(text), .caption = std::move(caption), .icon = icon, .buttons = buttons});
 }
 
-// The program's own boxes carry its title; the toolkit's prompts the application's name.
+// The program's own boxes and the prompts of its dialogs' refused edits carry its title.
 inline std::string ErrorBox(const std::string& text) {
   return Describe(text, kProgramCaption, tk::MessageIcon::Error, tk::MessageButtons::Ok);
 }
@@ -34,7 +34,8 @@ inline std::string WarningBox(const std::string& text) {
 }
 
 inline std::string PromptBox(const std::string& text) {
-  return Describe(text, tk::ApplicationName(), tk::MessageIcon::Warning, tk::MessageButtons::Ok);
+  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Warning,
+                  tk::MessageButtons::Ok);
 }
 
 }  // namespace quelmar::fixtures

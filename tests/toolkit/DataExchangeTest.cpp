@@ -180,6 +180,13 @@ TEST_F(DataExchangeTest, FirstRefusedEditStopsTheExchange) {
   EXPECT_EQ(ui.messages()[1].text, PromptMaxChars(5));
   EXPECT_EQ(dialog.FocusId(), kName);
   EXPECT_EQ(dialog.choice, 1);
+
+  // A dialog that names the caption of its prompts has them carry it.
+  dialog.SetPromptCaption("Výmena dát");
+  ui.AnswerMessageBox();
+  EXPECT_FALSE(dialog.UpdateData(true));
+  ASSERT_EQ(ui.messages().size(), 3u);
+  EXPECT_EQ(ui.messages()[2].caption, "Výmena dát");
 }
 
 TEST_F(DataExchangeTest, LengthLimitCountsCharactersAndRangeIsInclusive) {

@@ -12,6 +12,7 @@ rm -rf "$work" && mkdir -p "$work/out" "$work/shots"
 out=$work/out shots=$work/shots
 
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/drive.sh"
 start_xvfb 1280x1024x24 "$work/xvfb.log"
 program=
 cleanup() {
@@ -21,67 +22,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Dialog units to pixels: the templates' 8-point "MS Sans Serif" has base units 6 x 12 here.
-du_x() { echo $((($1 * 6 + 2) / 4)); }
-du_y() { echo $((($1 * 12 + 4) / 8)); }
-fail() { echo "FAIL: $*" >&2; shot_root failure; exit 1; }
-shot_root() { import -window root "$shots/$1.png" 2>/dev/null || true; }
-
-# The newest shown window of that title (message boxes share the main window's).
-find_window() {
-  local name=$1 not=${2:-} id
-  for ((i = 0; i < 200; i++)); do
-    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | grep -vx "${not:-none}" |
-         tail -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window '$name'"
-}
-gone() {
-  for ((i = 0; i < 200; i++)); do
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$2" || return 0
-    sleep 0.1
-  done
-  fail "window '$1' stayed open"
-}
-# click WINDOW X Y [MENU_HEIGHT]: the centre of a control, in the template's dialog units.
-click() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $(du_x "$2"))) $((Y + ${4:-0} + $(du_y "$3"))) click 1
-  sleep 0.3
-}
-# pick WINDOW X Y INDEX [MENU_HEIGHT]: opens a drop-down list and takes its item INDEX.
-pick() {
-  click "$1" "$2" "$3" "${5:-0}"
-  xdotool key Home
-  for ((k = 0; k < $4; k++)); do xdotool key Down; done
-  xdotool key Return
-  sleep 0.3
-}
-wait_file() {
-  for ((i = 0; i < 100; i++)); do [ -s "$1" ] && return 0; sleep 0.1; done
-  fail "nothing written to $1"
-}
-# The native file dialog takes the focus in its name field: a whole Windows path replaces it.
-answer_file_dialog() {
-  local dialog
-  dialog=$(find_window "$1")
-  shot "$dialog" "$2"
-  xdotool key ctrl+a
-  xdotool type --delay 10 "Z:${3//\//\\}"
-  xdotool key Return
-  gone "$1" "$dialog"
-}
-
 cd "$work"
-bash "$wine_run" "$exe" >"$work/quelmar.log" 2>&1 &
-program=$!
-main=$(find_window "Quelmar v 1.4")
-menu=$(($(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p') - $(du_y 211)))
-focus_main() { click "$main" 460 150 "$menu"; }
-sleep 1
+start_quelmar "$wine_run" "$exe" "$work/quelmar.log"
 shot "$main" main-window
 focus_main
 
@@ -165,11 +107,7 @@ answer_file_dialog "Uložiť ako" class-save-dialog "$out/nove.class"
 wait_file "$out/nove.class"
 gone "Vytvaranie Povolania" "$class"
 
-sleep 0.5; focus_main
-xdotool key ctrl+q
-for ((i = 0; i < 100; i++)); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program" 2>/dev/null && fail "Ctrl+Q left the program running"
-program=
+quit_quelmar
 
 status=0
 for name in boromir.hero boromir.txt nova.race nove.class; do

@@ -64,7 +64,12 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   // wx measures its font anew for every conversion of a custom-font window; once is enough.
   dialogUnits_ = panel_->ConvertDialogToPixels(wxSize(4, 8));
   BuildControls();
-  if (frame_) menu_ = std::make_unique<MenuMirror>(*frame_, dialog_);
+  if (frame_) {
+    menu_ = std::make_unique<MenuMirror>(*frame_, dialog_, [this](int command) {
+      // As a key's action: a shortcut's command comes inside the key's own event.
+      LaterUserAction([this, command] { dialog_.UserMenuCommand(command); });
+    });
+  }
   const wxPoint corner = ToPixels(wxPoint(t.width, t.height));
   const wxSize client(corner.x, corner.y);
   top_->SetClientSize(client);
@@ -138,14 +143,34 @@ void DialogWindow::Later(Action action) {
   });
 }
 
+template <typename Action>
+void DialogWindow::LaterUserAction(Action action) {
+  Later([this, action] {
+    if (actionRunning_) return;
+    actionRunning_ = true;
+    action();
+    actionRunning_ = false;
+  });
+}
+
+bool DialogWindow::HoldsFocus(const wxWindow* widget) {
+  wxWindow* focus = wxWindow::FindFocus();
+  // A multi-line edit is a text view inside the widget wx gives us.
+  return widget && focus && (widget == focus || widget->IsDescendant(focus));
+}
+
 void DialogWindow::BindFocus(wxWindow* widget, int id) {
-  widget->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
+  widget->Bind(wxEVT_SET_FOCUS, [this, id, widget](wxFocusEvent& event) {
     event.Skip();
     if (applying_) return;
     // After the focus has settled, so a handler's message box does not run inside GTK's
-    // focus change.
-    Later([this, id] {
-      if (!ended_ && dialog_.IsOpen() && dialog_.FocusId() != id) dialog_.UserFocus(id);
+    // focus change. A focus that has moved on by then is left alone: the program may have
+    // put it back into a refused edit after the system, as the prompt closed, had handed it
+    // to the control that held it before the prompt (which would refuse the edit again).
+    Later([this, id, widget] {
+      if (!ended_ && dialog_.IsOpen() && dialog_.FocusId() != id && HoldsFocus(widget)) {
+        dialog_.UserFocus(id);
+      }
     });
   });
 }
@@ -252,25 +277,22 @@ void DialogWindow::OnFirstPaint(wxPaintEvent& event) {
   });
 }
 
+// The key is taken now and acted on once its event is done: Windows hands it over from inside
+// a keyboard hook, where the key is still the next message, and a message box or dialog opened
+// there would take it as its own answer. The focus changes that came before the key are the
+// model's by then, since they reach it the same way.
 bool DialogWindow::OnKey(int key) {
   if (ended_ || !dialog_.IsOpen()) return false;
   if (key == WXK_ESCAPE) {
-    dialog_.UserPressEscape();
+    LaterUserAction([this] { dialog_.UserPressEscape(); });
     return true;
   }
-  wxWindow* focus = wxWindow::FindFocus();
-  int focusId = kNoId;
   for (size_t i = 0; i < widgets_.size(); ++i) {
-    // A multi-line edit is a text view inside the widget wx gives us.
-    if (widgets_[i] && (widgets_[i] == focus || (focus && widgets_[i]->IsDescendant(focus)))) {
-      focusId = dialog_.Controls()[i].id();
+    if (HoldsFocus(widgets_[i]) && dialog_.Controls()[i].kind() == ControlKind::MultiLineEdit) {
+      return false;  // the edit takes a new line
     }
   }
-  if (focusId != kNoId && dialog_.State(focusId).kind() == ControlKind::MultiLineEdit) {
-    return false;  // the edit takes a new line
-  }
-  if (focusId != kNoId && focusId != dialog_.FocusId()) dialog_.UserFocus(focusId);
-  dialog_.UserPressEnter();
+  LaterUserAction([this] { dialog_.UserPressEnter(); });
   return true;
 }
 

@@ -58,6 +58,11 @@ class DialogWindow : public DialogView {
   // are destroyed later than this object.
   template <typename Action>
   void Later(Action action);
+  // What a key or menu command does, run as Later does; dropped when it would run inside a
+  // modal loop that one of this window's own actions opened (a key pressed twice).
+  template <typename Action>
+  void LaterUserAction(Action action);
+  static bool HoldsFocus(const wxWindow* widget);
 
   wxPoint ToPixels(const wxPoint& dialogUnits) const;
   wxRect PixelRect(const Rect& r) const;
@@ -87,6 +92,7 @@ class DialogWindow : public DialogView {
   bool applying_ = false;
   bool ended_ = false;
   bool drawn_ = false;  // once the window has first drawn
+  bool actionRunning_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -24,6 +24,8 @@ bool OpenDisplay();
 
 // Escape and Enter go to `onKey` before any control of the top-level window sees them (a
 // drop-down list or a button would take them otherwise); it returns true when it took the key.
+// It runs while the key is still being delivered (on Windows inside the keyboard hook, before
+// the key leaves the queue), so it only decides: a window opened there would get the key too.
 void TakeKeysFirst(wxWindow* top, std::function<bool(int wxKeyCode)> onKey);
 
 // Widgets as compact as the dialog templates' rectangles; installed once, before the first

@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include <string>
+#include <utility>
 
 #include "toolkit/wx/WxText.h"
 
@@ -28,7 +29,8 @@ wxString Label(const std::string& text, const std::string& accessKey, const std:
 
 }  // namespace
 
-MenuMirror::MenuMirror(wxFrame& frame, Dialog& dialog) : frame_(frame), dialog_(dialog) {
+MenuMirror::MenuMirror(wxFrame& frame, Dialog& dialog, std::function<void(int command)> onCommand)
+    : frame_(frame), dialog_(dialog), onCommand_(std::move(onCommand)) {
   Build();
   frame_.Bind(wxEVT_MENU, &MenuMirror::OnMenu, this);
 }
@@ -48,7 +50,7 @@ int MenuMirror::WxIdOf(int command) const {
 
 void MenuMirror::OnMenu(wxCommandEvent& event) {
   auto command = commands_.find(event.GetId());
-  if (command != commands_.end()) dialog_.UserMenuCommand(command->second);
+  if (command != commands_.end()) onCommand_(command->second);
 }
 
 void MenuMirror::Build() {

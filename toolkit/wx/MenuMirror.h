@@ -1,7 +1,8 @@
 #pragma once
 // The native menu bar of a frame, kept in step with the dialog's menu model. Choosing an entry
-// goes back to the dialog as its command.
+// hands its command to `onCommand`.
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,7 +16,7 @@ namespace tk::wx {
 
 class MenuMirror {
  public:
-  MenuMirror(wxFrame& frame, Dialog& dialog);
+  MenuMirror(wxFrame& frame, Dialog& dialog, std::function<void(int command)> onCommand);
   ~MenuMirror();
   MenuMirror(const MenuMirror&) = delete;
   MenuMirror& operator=(const MenuMirror&) = delete;
@@ -30,6 +31,7 @@ class MenuMirror {
 
   wxFrame& frame_;
   Dialog& dialog_;
+  std::function<void(int)> onCommand_;
   std::map<int, int> commands_;  // wx id -> command
   bool rebuildPending_ = false;
   unsigned builtRevision_ = 0;  // of the menu's structure when the bar was built
