@@ -19,7 +19,7 @@ void ShowWarning(const std::string& text) {
 }  // namespace
 
 ClassEditorDialog::ClassEditorDialog() : Dialog(resources::ClassEditorDialogTemplate()) {
-  SetPromptCaption(std::string(kProgramTitle));
+  SetPromptCaption(resources::ProgramCaption());
   using tk::Event;
   Bind(e::LoadButton, Event::Click, [this] { OnLoadClass(); });
   Bind(e::SaveButton, Event::Click, [this] { OnSaveClass(); });

@@ -10,7 +10,7 @@ namespace quelmar {
 namespace g = ids::magic;
 
 MagicEnergyDialog::MagicEnergyDialog() : Dialog(resources::MagicEnergyDialogTemplate()) {
-  SetPromptCaption(std::string(kProgramTitle));
+  SetPromptCaption(resources::ProgramCaption());
   Bind(g::ConfirmButton, tk::Event::Click, [this] { OnConfirmMagicEnergy(); });
 }
 

@@ -11,7 +11,7 @@ namespace quelmar {
 namespace r = ids::raceEditor;
 
 RaceEditorDialog::RaceEditorDialog() : Dialog(resources::RaceEditorDialogTemplate()) {
-  SetPromptCaption(std::string(kProgramTitle));
+  SetPromptCaption(resources::ProgramCaption());
   using tk::Event;
   Bind(r::LoadButton, Event::Click, [this] { OnLoadRace(); });
   Bind(r::SaveButton, Event::Click, [this] { OnSaveRace(); });

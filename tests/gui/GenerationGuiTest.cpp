@@ -11,6 +11,7 @@
 
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
+#include "app/Questions.h"
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
@@ -194,8 +195,8 @@ TEST_F(GenerationGui, EnterInTheNameAsksBeforeReplacingAHeroAboveLevelOne) {
   script.WaitUntilMessageBoxReady()
       .Do([&] {
         auto* box = static_cast<wxMessageDialog*>(backend.MessageBoxWindow());
-        EXPECT_EQ(FromWx(box->GetMessage()), kReplaceQuestion);
-        EXPECT_EQ(FromWx(box->GetLabel()), kProgramTitle);
+        EXPECT_EQ(FromWx(box->GetMessage()), ReplaceQuestion());
+        EXPECT_EQ(FromWx(box->GetLabel()), "Quelmar v 1.4");
       })
       .ClickMessageBoxButton(gui::Answer::No)
       .WaitFor("the question gone", [&] { return backend.MessageBoxWindow() == nullptr; })

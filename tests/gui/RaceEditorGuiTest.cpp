@@ -259,7 +259,7 @@ TEST_F(RaceEditorGui, ARefusedHeightIsToldOnceAtEachTakeOverAndKeepsTheFocus) {
         .Do([&] {
           auto* box = static_cast<wxMessageDialog*>(backend.OnScreen().messageBox);
           EXPECT_EQ(FromWx(box->GetMessage()), tk::PromptIntegerRange(20, 5000));
-          EXPECT_EQ(FromWx(box->GetLabel()), kProgramTitle);
+          EXPECT_EQ(FromWx(box->GetLabel()), "Quelmar v 1.4");
           gui::PressKey(WXK_RETURN);
         })
         .WaitFor("the prompt to close", [&] { return backend.OnScreen().messageBox == nullptr; });

@@ -34,7 +34,7 @@ inline std::string WarningBox(const std::string& text) {
 }
 
 inline std::string PromptBox(const std::string& text) {
-  return Describe(text, std::string(kProgramTitle), tk::MessageIcon::Warning,
+  return Describe(text, kProgramCaption, tk::MessageIcon::Warning,
                   tk::MessageButtons::Ok);
 }
 
