@@ -90,29 +90,41 @@ struct Series {
   }
 };
 
-void StartupAgainstBare(benchmark::State& bench) {
-  if (MainWindowShape() != kReferenceShape) {
-    bench.SkipWithError("the reference window no longer has the main window's controls");
-    return;
-  }
-  const std::string programs[2] = {Options().startupProgram, QUELMAR_BARE_REFERENCE};
-  Series series[2];
+// One start of each first, untimed, so both find their libraries in the page cache; then
+// `Options().startupRuns` of each, alternating, and which goes first alternates too. False,
+// with the benchmark told, when a start fails.
+struct Start {
+  std::string program;
+  std::vector<std::string> variables;
+};
+bool Alternate(benchmark::State& bench, const Start (&starts)[2], Series (&series)[2]) {
   std::string error;
   for (auto _ : bench) {
-    // One start of each first, untimed, so both find their libraries in the page cache.
     for (int run = -1; run < Options().startupRuns; ++run) {
-      // Alternating, and which goes first alternates too.
       for (int k = 0; k < 2; ++k) {
         const int which = (run + k) % 2 == 0 ? 0 : 1;
-        auto sample = MeasureStartup(programs[which], QUELMAR_SOURCE_DIR, error);
+        auto sample = MeasureStartup(starts[which].program, QUELMAR_SOURCE_DIR, error,
+                                     starts[which].variables);
         if (!sample) {
           bench.SkipWithError(error.c_str());
-          return;
+          return false;
         }
         if (run >= 0) series[which].Add(*sample);
       }
     }
     bench.SetIterationTime(Median(series[0].wall) / 1e3);
+  }
+  return true;
+}
+
+void StartupAgainstBare(benchmark::State& bench) {
+  if (MainWindowShape() != kReferenceShape) {
+    bench.SkipWithError("the reference window no longer has the main window's controls");
+    return;
+  }
+  Series series[2];
+  if (!Alternate(bench, {{Options().startupProgram, {}}, {QUELMAR_BARE_REFERENCE, {}}}, series)) {
+    return;
   }
   const Series& ours = series[0];
   const Series& bare = series[1];
@@ -128,28 +140,21 @@ void StartupAgainstBare(benchmark::State& bench) {
   c["runs"] = static_cast<double>(ours.wall.size());
 }
 
-// The same program started in Czech, with its catalogue, and in Slovak, its source language,
-// alternately: what choosing a language costs at start.
+// The same program started in Czech, with its catalogue, and in Slovak, its source language:
+// what choosing a language costs at start.
 void CzechAgainstSlovak(benchmark::State& bench) {
-  const std::vector<std::string> languages[2] = {
-      {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=cs_CZ.UTF-8"},
-      {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=sk_SK.UTF-8"}};
+  const std::vector<std::string> unset = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES="};
+  auto in = [&unset](const char* locale) {
+    std::vector<std::string> variables = unset;
+    variables.push_back(std::string("LANG=") + locale);
+    return variables;
+  };
   Series series[2];
-  std::string error;
-  for (auto _ : bench) {
-    for (int run = -1; run < Options().startupRuns; ++run) {
-      for (int k = 0; k < 2; ++k) {
-        const int which = (run + k) % 2 == 0 ? 0 : 1;
-        auto sample =
-            MeasureStartup(Options().startupProgram, QUELMAR_SOURCE_DIR, error, languages[which]);
-        if (!sample) {
-          bench.SkipWithError(error.c_str());
-          return;
-        }
-        if (run >= 0) series[which].Add(*sample);
-      }
-    }
-    bench.SetIterationTime(Median(series[0].wall) / 1e3);
+  if (!Alternate(bench,
+                 {{Options().startupProgram, in("cs_CZ.UTF-8")},
+                  {Options().startupProgram, in("sk_SK.UTF-8")}},
+                 series)) {
+    return;
   }
   auto& c = bench.counters;
   c["wall_ratio"] = MedianRatio(series[0].wall, series[1].wall);
