@@ -1,5 +1,20 @@
 # Sourced by the tests that drive quelmar.exe under Wine with real X input (xdotool, through
-# XTest), after lib.sh. Expects $shots (the screenshot folder).
+# XTest), after lib.sh. Expects $shots (the screenshot folder), which begin_session sets.
+
+# begin_session WORK: WORK made anew with out/ and shots/ (sets out and shots), an Xvfb of its
+# own, and the program and that Xvfb ended when the script ends, however it ends.
+begin_session() {
+  rm -rf "$1" && mkdir -p "$1/out" "$1/shots"
+  out=$1/out shots=$1/shots
+  start_xvfb 1280x1024x24 "$1/xvfb.log"
+  program=
+  trap end_session EXIT
+}
+end_session() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+}
 
 # Dialog units to pixels: the templates' 8-point "MS Sans Serif" has base units 6 x 12 here.
 du_x() { echo $((($1 * 6 + 2) / 4)); }

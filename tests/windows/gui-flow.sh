@@ -8,19 +8,9 @@
 # Usage: gui-flow.sh WINE_RUN QUELMAR_EXE EXPECTED_DIR WORK_DIR
 set -euo pipefail
 wine_run=$1 exe=$2 expected=$3 work=$4
-rm -rf "$work" && mkdir -p "$work/out" "$work/shots"
-out=$work/out shots=$work/shots
-
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/drive.sh"
-start_xvfb 1280x1024x24 "$work/xvfb.log"
-program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
+begin_session "$work"
 
 cd "$work"
 start_quelmar "$wine_run" "$exe" "$work/quelmar.log"

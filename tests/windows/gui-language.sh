@@ -4,19 +4,9 @@
 # Usage: gui-language.sh WINE_RUN QUELMAR_EXE WORK_DIR
 set -euo pipefail
 wine_run=$1 exe=$2 work=$3
-rm -rf "$work" && mkdir -p "$work/shots"
-shots=$work/shots
-
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/drive.sh"
-start_xvfb 1280x1024x24 "$work/xvfb.log"
-program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
+begin_session "$work"
 
 cd "$work"
 # language, the locale Wine hands on, the access key of the help menu, the About box's title
