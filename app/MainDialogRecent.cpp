@@ -45,9 +45,7 @@ void MainDialog::BindRecent() {
 
 void MainDialog::LoadRecentHeroes() {
   recentHeroes_.clear();
-  if (!recentHeroesFile.empty()) {
-    if (auto bytes = ReadFileBytes(recentHeroesFile)) recentHeroes_ = ParseRecentHeroes(*bytes);
-  }
+  if (!recentHeroesFile.empty()) recentHeroes_ = ReadRecentHeroes(recentHeroesFile);
   FillRecentMenu();
 }
 

@@ -11,6 +11,7 @@
 #include "app/Questions.h"
 #include "HeroFilesFixture.h"
 #include "app/RecentHeroes.h"
+#include "core/FileIO.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -164,6 +165,24 @@ TEST_F(RecentHeroesWindowTest, AHeroThatIsGoneIsToldAndLeavesTheList) {
     EXPECT_EQ(state.hero.level, 0);
   });
   EXPECT_EQ(fixtures::ReadBytes(listFile), "");
+}
+
+// A list grown past what any file of the program may be (by another program, say) still names
+// its heroes in its first lines; the next save keeps them.
+TEST_F(RecentHeroesWindowTest, AListBeyondTheReadingLimitKeepsTheHeroesOfItsFirstLines) {
+  const std::string boris = (Scratch() / "Boris.hero").string();
+  const std::string anna = (Scratch() / "Anna.hero").string();
+  const fs::path cyril = Scratch() / "Cyril.hero";
+  fs::create_directories(fs::path(listFile).parent_path());
+  fixtures::WriteBytes(listFile, boris + "\n" + anna + "\n");
+  fixtures::Resize(listFile, kMaxReadBytes + 1);
+  Run(3, [&](Driver& d) {
+    EXPECT_EQ(Entries(d), (std::vector<std::string>{"1 Boris.hero (" + Scratch().string() + ")",
+                                                    "2 Anna.hero (" + Scratch().string() + ")"}));
+    Generate(d, "Cyril");
+    Save(d, cyril);
+  });
+  EXPECT_EQ(fixtures::ReadBytes(listFile), cyril.string() + "\n" + boris + "\n" + anna + "\n");
 }
 
 // A dropped file opens as one named on the command line; of several, only the first.
