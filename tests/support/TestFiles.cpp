@@ -96,6 +96,26 @@ bool HasKeptAttributes(const fs::path& path) {
 #endif
 }
 
+void SetReadOnly(const fs::path& path, bool readOnly) {
+#ifdef _WIN32
+  ASSERT_TRUE(::SetFileAttributesW(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY
+                                                          : FILE_ATTRIBUTE_NORMAL))
+      << path;
+#else
+  ASSERT_EQ(::chmod(path.c_str(), readOnly ? 0444 : 0644), 0) << path;
+#endif
+}
+
+bool IsReadOnly(const fs::path& path) {
+#ifdef _WIN32
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+#else
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & 07777) == 0444;
+#endif
+}
+
 void Resize(const fs::path& path, std::uintmax_t size) {
   std::error_code error;
   fs::resize_file(path, size, error);
