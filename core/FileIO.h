@@ -34,6 +34,11 @@ struct FileRead {
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headBytes = 0,
                          std::size_t maxBytes = kMaxReadBytes);
 
+// The name the system keeps for an existing file: on Windows a short 8.3 form
+// ("HRDINA~1.HER", as older launchers pass) is spelled out in full; elsewhere, and for a path
+// that names nothing, the path as given.
+std::filesystem::path LongPathName(const std::filesystem::path& path);
+
 // The whole of a regular file of at most kMaxReadBytes; none for anything else.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 

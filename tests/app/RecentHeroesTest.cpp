@@ -185,6 +185,28 @@ TEST_F(RecentHeroesWindowTest, AListBeyondTheReadingLimitKeepsTheHeroesOfItsFirs
   EXPECT_EQ(fixtures::ReadBytes(listFile), cyril.string() + "\n" + boris + "\n" + anna + "\n");
 }
 
+#ifdef _WIN32
+// Older launchers hand over the short 8.3 name, whose extension is no kind of ours: it opens
+// as the file it names, which is listed once, by its long name.
+TEST_F(RecentHeroesWindowTest, AHeroNamedByItsShortNameOpensAndIsListedOnceByItsLongName) {
+  const fs::path hero = Scratch() / fixtures::U8Path("Môj hrdina.hero");
+  Run(3, [&](Driver& d) {
+    Generate(d, "Boris");
+    GoToLevel(d, 2);
+    Save(d, hero);
+    const std::string shortName = fixtures::U8(fixtures::ShortPathName(hero));
+    ASSERT_NE(fixtures::U8Path(shortName).extension(), ".hero") << shortName;
+    d.Click(m::RaiseLevelButton);
+    backend.AnswerMessageBox(tk::kIdYes);  // replaces the hero of level 3
+    d.DropFiles({shortName});
+    EXPECT_EQ(backend.messages().back().text, ReplaceQuestion());
+    EXPECT_EQ(state.hero.level, 2);
+    EXPECT_EQ(Entries(d), std::vector<std::string>{"1 Môj hrdina.hero (" + Scratch().string() + ")"});
+  });
+  EXPECT_EQ(fixtures::ReadBytes(listFile), fixtures::U8(hero) + "\n");
+}
+#endif
+
 // A dropped file opens as one named on the command line; of several, only the first.
 TEST_F(RecentHeroesWindowTest, DroppedFilesOpenAsTheCommandLineOpensThem) {
   const fs::path boris = Scratch() / "Boris.hero";

@@ -116,6 +116,17 @@ bool IsReadOnly(const fs::path& path) {
 #endif
 }
 
+#ifdef _WIN32
+fs::path ShortPathName(const fs::path& path) {
+  std::wstring name(MAX_PATH, L'\0');
+  const DWORD length =
+      ::GetShortPathNameW(path.c_str(), name.data(), static_cast<DWORD>(name.size()));
+  EXPECT_TRUE(length > 0 && length < name.size()) << path;
+  name.resize(length < name.size() ? length : 0);
+  return fs::path(name);
+}
+#endif
+
 void Resize(const fs::path& path, std::uintmax_t size) {
   std::error_code error;
   fs::resize_file(path, size, error);

@@ -44,6 +44,11 @@ bool HasKeptAttributes(const std::filesystem::path& path);
 void SetReadOnly(const std::filesystem::path& path, bool readOnly);
 bool IsReadOnly(const std::filesystem::path& path);
 
+#ifdef _WIN32
+// The short 8.3 form of an existing file's path, as Windows (or Wine) makes it.
+std::filesystem::path ShortPathName(const std::filesystem::path& path);
+#endif
+
 // Grows a file to `size` bytes without writing them (a hole where the system has them).
 void Resize(const std::filesystem::path& path, std::uintmax_t size);
 
