@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MainDialog.h"
+#include "herofile/HeroFile.h"
 #include "i18n/Translate.h"
 #include "names/NameDatabase.h"
 #include "resources/ResourceIds.h"
@@ -28,7 +29,7 @@ void MainDialog::OnRandomName() {
   std::filesystem::current_path(startDirectory, error);
   const std::string_view tag = genderIndex != 0 ? kFemaleNamesTag : kMaleNamesTag;
   if (!nameDatabasePath.empty()) {
-    if (auto name = DrawName(nameDatabasePath, tag, state_.random)) nameText = *name;
+    if (auto name = DrawName(nameDatabasePath, tag, state_.random, kHeroTextBytes)) nameText = *name;
   }
   UpdateData(false);
 }

@@ -45,9 +45,7 @@ void MainDialog::BindRecent() {
 
 void MainDialog::LoadRecentHeroes() {
   recentHeroes_.clear();
-  if (!recentHeroesFile.empty()) {
-    if (auto bytes = ReadFileBytes(recentHeroesFile)) recentHeroes_ = ParseRecentHeroes(*bytes);
-  }
+  if (!recentHeroesFile.empty()) recentHeroes_ = ReadRecentHeroes(recentHeroesFile);
   FillRecentMenu();
 }
 
@@ -77,9 +75,11 @@ void StoreRecentHeroes(const std::string& file, const std::vector<std::string>& 
 }  // namespace
 
 void MainDialog::RememberHero(const std::string& path) {
-  recentHeroes_ = WithRecentHero(std::move(recentHeroes_), path);
+  // One entry a file, however it was named.
+  const std::string named = Utf8FromPath(LongPathName(PathFromUtf8(path)));
+  recentHeroes_ = WithRecentHero(std::move(recentHeroes_), named);
   StoreRecentHeroes(recentHeroesFile, recentHeroes_);
-  tk::AddToRecentDocuments(path);
+  tk::AddToRecentDocuments(named);
   FillRecentMenu();
 }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/MainDialog.h"
+#include "core/FileIO.h"
 #include "dialogs/FileFlows.h"
 #include "i18n/Translate.h"
 
@@ -40,7 +41,8 @@ void MainDialog::OpenNamedFile(const std::string& name) {
   // Relative to the directory the program was started in.
   std::error_code error;
   fs::path absolute = fs::absolute(PathFromUtf8(name), error);
-  const std::string path = Utf8FromPath(error ? PathFromUtf8(name) : absolute);
+  // A short 8.3 name has no extension of ours and would be listed beside the long one.
+  const std::string path = Utf8FromPath(LongPathName(error ? PathFromUtf8(name) : absolute));
   const std::string extension = LowerExtension(PathFromUtf8(path));
   if (extension == ".hero") {
     // As "Otvoriť..." opens it; at start no hero exists yet, so nothing is asked.

@@ -61,6 +61,18 @@ std::vector<std::string> ParseRecentHeroes(std::string_view bytes) {
   return paths;
 }
 
+std::vector<std::string> ReadRecentHeroes(const std::string& file) {
+  FileRead read = ReadRegularFile(PathFromUtf8(file), kMaxReadBytes);
+  if (read.status == FileRead::Status::TooLarge) {
+    // The last line of the head is cut off.
+    const std::size_t end = read.bytes.rfind('\n');
+    read.bytes.resize(end == std::string::npos ? 0 : end + 1);
+  } else if (read.status != FileRead::Status::Ok) {
+    return {};
+  }
+  return ParseRecentHeroes(read.bytes);
+}
+
 std::string RecentHeroesBytes(const std::vector<std::string>& paths) {
   std::string bytes;
   for (const std::string& path : paths) bytes += path + "\n";

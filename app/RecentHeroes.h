@@ -28,6 +28,10 @@ std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environme
 std::vector<std::string> ParseRecentHeroes(std::string_view bytes);
 std::string RecentHeroesBytes(const std::vector<std::string>& paths);
 
+// The list the file holds; of a file beyond the reading limit, the whole lines of its head, so
+// that the heroes it names are not lost. Empty when there is no such file.
+std::vector<std::string> ReadRecentHeroes(const std::string& file);
+
 // The list with `path` first; a path that no line can hold is left out.
 std::vector<std::string> WithRecentHero(std::vector<std::string> paths, const std::string& path);
 std::vector<std::string> WithoutRecentHero(std::vector<std::string> paths, const std::string& path);

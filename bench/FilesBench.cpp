@@ -261,7 +261,7 @@ void DrawNameFromLargeDatabase(benchmark::State& bench) {
   Random random;
   std::optional<std::string> name;
   for (auto _ : bench) {
-    name = DrawName(path, kFemaleNamesTag, random);
+    name = DrawName(path, kFemaleNamesTag, random, kHeroTextBytes);
     benchmark::DoNotOptimize(name);
   }
   if (!name) bench.SkipWithError("no name drawn");

@@ -34,11 +34,17 @@ struct FileRead {
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headBytes = 0,
                          std::size_t maxBytes = kMaxReadBytes);
 
+// The name the system keeps for an existing file: on Windows a short 8.3 form
+// ("HRDINA~1.HER", as older launchers pass) is spelled out in full; elsewhere, and for a path
+// that names nothing, the path as given.
+std::filesystem::path LongPathName(const std::filesystem::path& path);
+
 // The whole of a regular file of at most kMaxReadBytes; none for anything else.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 enum class WriteResult {
   Ok,
+  ReadOnly,               // the target is read-only: it is left as it was
   CannotCreateTemporary,  // the target's folder is missing or refuses a new file
   ModeNotKept,            // the new file cannot be given the target's permission bits
   WriteFailed,            // an error, or a write that made no progress
@@ -76,6 +82,8 @@ struct WriteFaults {
 // allows it), reach the disk and then take the target's place, so until NotSurelyOnDisk the
 // target is left exactly as it was and no temporary file remains. Temporaries that a crash left
 // beside the target are removed at its next write. A replaced target keeps its permission bits.
+// A read-only target is not replaced, though its folder would allow it: on Windows one with the
+// read-only attribute, elsewhere one the user may not write or that has no write bit at all.
 // A symbolic link is followed: the file it points to is replaced and the link stays. A hard
 // link is split: the target's name gets a new file and the other names keep the old one.
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,

@@ -72,6 +72,12 @@ std::string WriteFailedMessage(const std::string& path) {
                       {path});
 }
 
+std::string ReadOnlyFileMessage(const std::string& path) {
+  return i18n::Format(
+      _("Súbor \"%s\" je iba na čítanie, preto sa nezapísal. Pôvodný obsah zostal nezmenený."),
+      {path});
+}
+
 std::string NotSurelyOnDiskMessage(const std::string& path) {
   return i18n::Format(_("Súbor \"%s\" sa zapísal, ale nemusí byť bezpečne uložený na disku."),
                       {path});
@@ -147,6 +153,9 @@ bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
       ShowError(NotSurelyOnDiskMessage(*path));
       if (writtenPath) *writtenPath = *path;
       return true;
+    case WriteResult::ReadOnly:
+      ShowError(ReadOnlyFileMessage(*path));
+      return false;
     default:
       ShowError(WriteFailedMessage(*path));
       return false;

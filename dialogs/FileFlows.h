@@ -36,6 +36,8 @@ std::string UnencodableTextMessage(const std::string& text);
 // The message for either reason a text cannot be written; a long text is shown by its start.
 std::string UnencodableTextMessage(const UnencodableText& error);
 std::string WriteFailedMessage(const std::string& path);
+// The target is read-only and was left as it was.
+std::string ReadOnlyFileMessage(const std::string& path);
 // The new content took the old one's place, but the disk did not confirm it.
 std::string NotSurelyOnDiskMessage(const std::string& path);
 std::string UnreadableFileMessage(const std::string& path);

@@ -102,12 +102,51 @@ std::string ReadNameIn(std::string_view fileBytes, int number, char separator,
   return Cp1250ToUtf8(name);
 }
 
-std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random) {
+std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random,
+                                    std::size_t maxBytes) {
   const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(path));
   if (!bytes) return std::nullopt;
-  const NameCount names = CountNamesIn(*bytes, kNameSeparator, tag);
-  if (names.count <= 0 || names.longest < 1) return std::nullopt;
-  return ReadNameIn(*bytes, random.RandomBelow(names.count) + 1, kNameSeparator, tag);
+  const std::string text = AsText(*bytes);
+  const std::string_view body = FindSection(text, tag);
+  // Each name of the section: where it starts and ends in the body, its length as counted
+  // for the longest, and the bytes it keeps as read.
+  auto forEachName = [&](auto&& visit) {
+    std::size_t start = 0;
+    int length = 0;
+    std::size_t kept = 0;
+    for (std::size_t pos = 0; pos <= body.size(); ++pos) {
+      if (pos == body.size() || body[pos] == kNameSeparator) {
+        if (!visit(start, pos, length, kept)) return;
+        start = pos + 1;
+        length = 0;
+        kept = 0;
+      } else if (!IsLineBreakOrTab(body[pos])) {
+        ++length;
+        if (body[pos] != kDroppedByte) ++kept;
+      }
+    }
+  };
+  // A name the hero file could not hold is never offered.
+  int fitting = 0;
+  int longest = 0;
+  forEachName([&](std::size_t, std::size_t, int length, std::size_t kept) {
+    if (kept <= maxBytes) {
+      ++fitting;
+      longest = std::max(longest, length);
+    }
+    return true;
+  });
+  if (fitting <= 0 || longest < 1) return std::nullopt;
+  int left = random.RandomBelow(fitting);
+  std::string name;
+  forEachName([&](std::size_t start, std::size_t end, int, std::size_t kept) {
+    if (kept > maxBytes || left-- > 0) return true;
+    for (std::size_t pos = start; pos < end; ++pos) {
+      if (!IsLineBreakOrTab(body[pos]) && body[pos] != kDroppedByte) name += body[pos];
+    }
+    return false;
+  });
+  return Cp1250ToUtf8(name);
 }
 
 std::string StartNameFolder(const std::string& startDirectory) {

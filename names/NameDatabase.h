@@ -2,6 +2,7 @@
 // Name databases: Windows-1250 text files *.name with a section of male names ("%MUZ") and one
 // of female names ("%ZENA"), the names of a section separated by a separator.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,9 +25,11 @@ struct NameCount {
 };
 
 // A name drawn at random (one draw of `random`) from the section with that tag, the file read
-// once. `path` is UTF-8, relative paths taken from the working directory. None, and no draw,
-// when the file cannot be opened or the section holds no name.
-std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random);
+// once. `path` is UTF-8, relative paths taken from the working directory. Names of more than
+// `maxBytes` bytes in the file are not among those drawn from. None, and no draw, when the file
+// cannot be opened or the section holds no such name.
+std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random,
+                                    std::size_t maxBytes);
 
 // Over the bytes of a database file, as its reader takes them in: how many names the section
 // with that tag holds, and the longest of them.

@@ -21,5 +21,18 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt (the desktop's updates, say) may hold the locks: wait for it rather than fail.
+lock_wait=600
+apt_get=("${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=$lock_wait)
+# The lock of the package lists has no timeout of apt's own: try again while another holds it.
+started=$SECONDS
+until output=$("${apt_get[@]}" update -qq 2>&1); do
+  if ! grep -q 'Could not get lock' <<<"$output" || [ $((SECONDS - started)) -ge $lock_wait ]; then
+    printf '%s\n' "$output" >&2
+    exit 1
+  fi
+  [ -n "${waited:-}" ] || { echo "Waiting for another apt to finish"; waited=1; }
+  sleep 1
+done
+[ -z "$output" ] || printf '%s\n' "$output"
+"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kEol = "\r\n";
 constexpr int kAlchemistLastMagicLevel = 9;
+const std::string kNoSpecialization;
 
 // Values for levels 1 to `levels` of a table indexed by level (element 0 unused).
 std::vector<std::string> PerLevel(const std::array<int, kMaxLevel + 1>& byLevel, int levels) {
@@ -74,12 +75,14 @@ std::size_t CodePoints(std::string_view utf8) {
 }
 
 // Which of the hero's two magic-energy tables the sheet lists, and up to which level;
-// false for a class without magic energy.
+// false for a class without magic energy. Below level 6 a hero lowered from 6 still holds its
+// specialization, but its file keeps none: the table is chosen as the file reopens it.
 bool ChooseMagicTable(const Hero& hero, int& table, int& levels) {
   levels = hero.level;
+  const std::string& specialization = hero.level >= 6 ? hero.specialization : kNoSpecialization;
   switch (hero.classSlot) {
     case Ranger:
-      table = hero.specialization == kBuiltinSpecializationNames[Ranger][0] ? 0 : 1;
+      table = specialization == kBuiltinSpecializationNames[Ranger][0] ? 0 : 1;
       return true;
     case Alchemist:
       table = 0;
@@ -90,7 +93,7 @@ bool ChooseMagicTable(const Hero& hero, int& table, int& levels) {
       return true;
     case CustomClass:
       if (hero.customHasMagic == 0) return false;
-      table = hero.specialization == hero.customSpecializations[0] ? 0 : 1;
+      table = specialization == hero.customSpecializations[0] ? 0 : 1;
       return true;
     default:
       return false;

@@ -75,4 +75,8 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headByte
   return {Status::Ok, std::move(bytes)};
 }
 
+std::filesystem::path LongPathName(const std::filesystem::path& path) {
+  return path;
+}
+
 }  // namespace quelmar

@@ -87,6 +87,15 @@ mode_t TargetMode(const fs::path& target) {
   return 0666 & ~mask;
 }
 
+// The rename would replace a file the user may not write; root, whom every file lets write,
+// is held to the mode bits.
+bool IsReadOnly(const fs::path& target) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & 0222) == 0) return true;
+  return ::access(target.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
 bool TargetExists(const fs::path& target) {
   struct stat info;
   return ::lstat(target.c_str(), &info) == 0 || errno != ENOENT;
@@ -278,6 +287,7 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
   if (!followed) return WriteResult::CannotCreateTemporary;
   Target target;
   target.path = *followed;
+  if (IsReadOnly(target.path)) return WriteResult::ReadOnly;
   target.folder = target.path.parent_path();
   if (target.folder.empty()) target.folder = ".";
   long nameMax = ::pathconf(target.folder.c_str(), _PC_NAME_MAX);

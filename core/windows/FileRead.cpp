@@ -81,4 +81,20 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headByte
   return {Status::Ok, std::move(bytes)};
 }
 
+std::filesystem::path LongPathName(const std::filesystem::path& path) {
+  const std::wstring name = path.wstring();
+  std::wstring spelled(MAX_PATH, L'\0');
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const DWORD length =
+        ::GetLongPathNameW(name.c_str(), spelled.data(), static_cast<DWORD>(spelled.size()));
+    if (length == 0) return path;
+    if (length < spelled.size()) {
+      spelled.resize(length);
+      return std::filesystem::path(spelled);
+    }
+    spelled.assign(length, L'\0');  // the size it needs, with its terminator
+  }
+  return path;
+}
+
 }  // namespace quelmar

@@ -111,7 +111,7 @@ struct Target {
 };
 
 // What Windows has of a mode: the attributes a person sets, given to the temporary before the
-// replace. Read-only is not among them: a read-only target refuses the replace, as it should.
+// replace. Read-only is not among them: a read-only target is never replaced.
 bool KeepAttributes(HANDLE file, const Target& target, const WriteFaults& faults) {
   constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -213,6 +213,12 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
   if (target.folder.empty()) target.folder = ".";
   target.stem = temporary_names::Stem(Utf8(target.path.filename()), kNameMax);
   target.attributes = ::GetFileAttributesW(target.path.wstring().c_str());
+  // MoveFileExW would replace it on Wine, and drop the attribute.
+  if (target.attributes != INVALID_FILE_ATTRIBUTES &&
+      (target.attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) ==
+          FILE_ATTRIBUTE_READONLY) {
+    return WriteResult::ReadOnly;
+  }
 
   RemoveStaleTemporaries(target.folder, target.stem);
   Temporary temporary;

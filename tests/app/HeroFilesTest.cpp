@@ -6,11 +6,13 @@
 #include <clocale>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/Questions.h"
 #include "HeroFilesFixture.h"
 #include "core/FileIO.h"
+#include "herofile/HeroFile.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -97,6 +99,33 @@ TEST_F(HeroFilesTest, AZlodejOfLevelTenKeepsHisPerception) {
     EXPECT_EQ(state.hero.specialization, "Sicco");
     EXPECT_EQ(state.hero.perceptionObjects, before.perceptionObjects);
     EXPECT_EQ(state.hero.perceptionMechanisms, before.perceptionMechanisms);
+    EXPECT_EQ(Sheet(d), sheet);
+  });
+}
+
+// Below level 6 the file keeps no specialization, so a hero lowered from 6 shows the magic
+// energy it reopens with, even where a hand-made file gives the two tables other early values.
+TEST_F(HeroFilesTest, AHraniciarLoweredFromSixReopensWithTheMagicEnergyItShowed) {
+  backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
+    s.SelectText(ids::specialization::ChoiceList, "Druid");
+    s.Click(tk::kIdOk);
+  });
+  const fs::path handMade = Scratch() / "hranicar.hero";
+  const fs::path saved = Scratch() / "hranicar-5.hero";
+  Run(5u, [&](Driver& d) {
+    Choose(d, "Človek", "Hraničiar");
+    Generate(d);
+    Hero hero = state.hero;
+    hero.magicEnergy[0][1] = hero.magicEnergy[1][1] + 7;
+    WriteFile(handMade, std::get<std::string>(WriteHeroFile(hero, state.heroRace, state.heroClass)));
+    Open(d, handMade);
+    GoToLevel(d, 6);
+    ASSERT_EQ(state.hero.specialization, "Druid");
+    d.Click(m::LowerLevelButton);
+    ASSERT_EQ(state.hero.level, 5);
+    const std::string sheet = Sheet(d);
+    Save(d, saved);
+    Open(d, saved);
     EXPECT_EQ(Sheet(d), sheet);
   });
 }

@@ -11,6 +11,7 @@
 #include "app/Questions.h"
 #include "HeroFilesFixture.h"
 #include "app/RecentHeroes.h"
+#include "core/FileIO.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -165,6 +166,46 @@ TEST_F(RecentHeroesWindowTest, AHeroThatIsGoneIsToldAndLeavesTheList) {
   });
   EXPECT_EQ(fixtures::ReadBytes(listFile), "");
 }
+
+// A list grown past what any file of the program may be (by another program, say) still names
+// its heroes in its first lines; the next save keeps them.
+TEST_F(RecentHeroesWindowTest, AListBeyondTheReadingLimitKeepsTheHeroesOfItsFirstLines) {
+  const std::string boris = (Scratch() / "Boris.hero").string();
+  const std::string anna = (Scratch() / "Anna.hero").string();
+  const fs::path cyril = Scratch() / "Cyril.hero";
+  fs::create_directories(fs::path(listFile).parent_path());
+  fixtures::WriteBytes(listFile, boris + "\n" + anna + "\n");
+  fixtures::Resize(listFile, kMaxReadBytes + 1);
+  Run(3, [&](Driver& d) {
+    EXPECT_EQ(Entries(d), (std::vector<std::string>{"1 Boris.hero (" + Scratch().string() + ")",
+                                                    "2 Anna.hero (" + Scratch().string() + ")"}));
+    Generate(d, "Cyril");
+    Save(d, cyril);
+  });
+  EXPECT_EQ(fixtures::ReadBytes(listFile), cyril.string() + "\n" + boris + "\n" + anna + "\n");
+}
+
+#ifdef _WIN32
+// Older launchers hand over the short 8.3 name, whose extension is no kind of ours: it opens
+// as the file it names, which is listed once, by its long name.
+TEST_F(RecentHeroesWindowTest, AHeroNamedByItsShortNameOpensAndIsListedOnceByItsLongName) {
+  const fs::path hero = Scratch() / fixtures::U8Path("Môj hrdina.hero");
+  Run(3, [&](Driver& d) {
+    Generate(d, "Boris");
+    GoToLevel(d, 2);
+    Save(d, hero);
+    const std::string shortName = fixtures::U8(fixtures::ShortPathName(hero));
+    ASSERT_NE(fixtures::U8Path(shortName).extension(), ".hero") << shortName;
+    d.Click(m::RaiseLevelButton);
+    backend.AnswerMessageBox(tk::kIdYes);  // replaces the hero of level 3
+    d.DropFiles({shortName});
+    EXPECT_EQ(backend.messages().back().text, ReplaceQuestion());
+    EXPECT_EQ(state.hero.level, 2);
+    EXPECT_EQ(Entries(d), std::vector<std::string>{"1 Môj hrdina.hero (" + Scratch().string() + ")"});
+  });
+  EXPECT_EQ(fixtures::ReadBytes(listFile), fixtures::U8(hero) + "\n");
+}
+#endif
 
 // A dropped file opens as one named on the command line; of several, only the first.
 TEST_F(RecentHeroesWindowTest, DroppedFilesOpenAsTheCommandLineOpensThem) {

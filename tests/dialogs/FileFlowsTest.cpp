@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <variant>
 
@@ -157,6 +158,24 @@ TEST_F(FileFlowsTest, SavingWritesTheBytesOrTellsWhyNot) {
     return std::string();
   }));
   EXPECT_FALSE(produced);
+}
+
+// The folder would let the new file take the read-only one's place; the user's mark wins.
+TEST_F(FileFlowsTest, AReadOnlyFileIsToldAndKept) {
+  const fs::path target = folder / "b.class";
+  fixtures::WriteBytes(target, "old bytes");
+  fixtures::SetReadOnly(target, true);
+  backend.AnswerFileDialog(target.string());
+  backend.AnswerMessageBox(tk::kIdYes);  // replace it
+  backend.AnswerMessageBox();
+  EXPECT_FALSE(SaveChosenFile(kClassFiles, "", [] { return std::string("new bytes"); }));
+  EXPECT_EQ(Describe(backend.messages().back()),
+            ErrorBox("Súbor \"" + target.string() +
+                     "\" je iba na čítanie, preto sa nezapísal. Pôvodný obsah zostal nezmenený."));
+  EXPECT_EQ(fixtures::ReadBytes(target), "old bytes");
+  EXPECT_TRUE(fixtures::IsReadOnly(target));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  fixtures::SetReadOnly(target, false);
 }
 
 TEST_F(FileFlowsTest, ATextTooLongForItsFieldIsToldByItsStart) {

@@ -10,8 +10,12 @@ run_checked("make install" ${CMAKE_COMMAND} -E env --unset=DESTDIR
   ${CMAKE_COMMAND} -DBUILD=${BUILD} -DPREFIX=${prefix} -DCOMPONENT=Unspecified
   -P ${SOURCE}/cmake/Install.cmake)
 
-# A desktop of its own: only the new prefix and the system's types, no user settings.
-set(desktop_env ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${prefix}/share:/usr/share"
+# A desktop of its own: only the new prefix and the system's base types, no user settings. Not
+# /usr/share itself: where Quelmar's package is installed, that knows our types already.
+set(system "${SCRATCH}/system")
+file(COPY /usr/share/mime/packages/freedesktop.org.xml DESTINATION "${system}/mime/packages")
+run_checked("update-mime-database" update-mime-database "${system}/mime")
+set(desktop_env ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${prefix}/share:${system}"
   "XDG_DATA_HOME=${SCRATCH}/home" "XDG_CONFIG_HOME=${SCRATCH}/config"
   "XDG_CONFIG_DIRS=${SCRATCH}/config" "PATH=${prefix}/bin:$ENV{PATH}")
 

@@ -75,11 +75,31 @@ endforeach()
 
 file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/*.h" "${ROOT}/*.hpp" "${ROOT}/*.cpp"
   "${ROOT}/*.cc" "${ROOT}/*.c")
+# A folder CMake has configured is a build folder whatever its name (cmake -B out): its
+# sources are CMake's own checks and generated files.
+file(GLOB_RECURSE caches RELATIVE "${ROOT}" "${ROOT}/*/CMakeCache.txt")
+set(build_folders "")
+foreach(cache IN LISTS caches)
+  get_filename_component(folder "${cache}" DIRECTORY)
+  list(APPEND build_folders "${folder}")
+endforeach()
+
 set(checked 0)
 foreach(file IN LISTS files)
   string(REGEX MATCH "^[^/]*" top "${file}")
   # Build folders (build, build-sanitize, ...), hidden ones and what holds no product code.
   if(top MATCHES "^(build|\\.)" OR top IN_LIST QUELMAR_OUTSIDE_LAYERS)
+    continue()
+  endif()
+  set(in_build FALSE)
+  foreach(folder IN LISTS build_folders)
+    starts_with("${file}" "${folder}" inside)
+    if(inside)
+      set(in_build TRUE)
+      break()
+    endif()
+  endforeach()
+  if(in_build)
     continue()
   endif()
   math(EXPR checked "${checked} + 1")

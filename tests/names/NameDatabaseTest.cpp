@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using quelmar::fixtures::WriteBytes;
+
+// As the hero file's name; what the window passes.
+constexpr std::size_t kLimit = 4096;
 
 fs::path TestDirectory(std::string_view name) {
   return quelmar::fixtures::FreshTestFolder(name);
@@ -130,14 +134,32 @@ TEST(NameDatabaseTest, DrawNameTakesOneDrawFromTheSection) {
     drawn.Seed(seed);
     expected.Seed(seed);
     const int number = expected.RandomBelow(CountNamesIn(kBytes, kNameSeparator, "MUZ").count) + 1;
-    EXPECT_EQ(DrawName(path, "MUZ", drawn), ReadNameIn(kBytes, number, kNameSeparator, "MUZ"));
+    EXPECT_EQ(DrawName(path, "MUZ", drawn, kLimit), ReadNameIn(kBytes, number, kNameSeparator, "MUZ"));
     EXPECT_EQ(drawn.RandomBelow(1000), expected.RandomBelow(1000)) << "one draw, seed " << seed;
   }
   Random random;
-  for (const char* tag : {"ZENA", "DETI"}) EXPECT_EQ(DrawName(path, tag, random), std::nullopt);
-  EXPECT_EQ(DrawName((dir / "none.name").string(), "MUZ", random), std::nullopt);
+  for (const char* tag : {"ZENA", "DETI"}) EXPECT_EQ(DrawName(path, tag, random, kLimit), std::nullopt);
+  EXPECT_EQ(DrawName((dir / "none.name").string(), "MUZ", random, kLimit), std::nullopt);
   Random untouched;
   EXPECT_EQ(random.RandomBelow(1000), untouched.RandomBelow(1000)) << "nothing to draw, no draw";
+}
+
+// A name the hero could not be saved with is never drawn: one of the limit's bytes in the file
+// is, the line breaks and tabs a text read drops not counted; a section of only longer names
+// draws nothing.
+TEST(NameDatabaseTest, NamesBeyondTheLimitAreNeverDrawn) {
+  const fs::path dir = TestDirectory("limit");
+  const std::string path = (dir / "long.name").string();
+  const std::string tooLong(kLimit + 1, 'x');
+  std::string longest;
+  for (std::size_t i = 0; i < kLimit; ++i) longest += "ž";
+  WriteBytes(path, "%MUZ\n" + tooLong + ",Adam,\n" + std::string(kLimit, '\x9E') + "\t\n," +
+                       tooLong + "\n%ZENA\n" + tooLong + "\n");
+  std::set<std::string> drawn;
+  Random random;
+  for (int draw = 0; draw < 100; ++draw) drawn.insert(DrawName(path, "MUZ", random, kLimit).value());
+  EXPECT_EQ(drawn, (std::set<std::string>{"Adam", longest}));
+  EXPECT_EQ(DrawName(path, "ZENA", random, kLimit), std::nullopt);
 }
 
 // A FIFO would block a plain open for ever; none of these is read at all, nor drawn from.
@@ -149,7 +171,7 @@ TEST(NameDatabaseTest, WhatCannotBeOpenedOrIsNoRegularFileHoldsNoNames) {
   for (const fs::path& path : paths) {
     SCOPED_TRACE(path);
     EXPECT_EQ(ReadFileBytes(path), std::nullopt);
-    EXPECT_EQ(DrawName(fixtures::U8(path), "MUZ", random), std::nullopt);
+    EXPECT_EQ(DrawName(fixtures::U8(path), "MUZ", random, kLimit), std::nullopt);
   }
   Random untouched;
   EXPECT_EQ(random.RandomBelow(1000), untouched.RandomBelow(1000));

@@ -96,6 +96,37 @@ bool HasKeptAttributes(const fs::path& path) {
 #endif
 }
 
+void SetReadOnly(const fs::path& path, bool readOnly) {
+#ifdef _WIN32
+  ASSERT_TRUE(::SetFileAttributesW(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY
+                                                          : FILE_ATTRIBUTE_NORMAL))
+      << path;
+#else
+  ASSERT_EQ(::chmod(path.c_str(), readOnly ? 0444 : 0644), 0) << path;
+#endif
+}
+
+bool IsReadOnly(const fs::path& path) {
+#ifdef _WIN32
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+#else
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && (info.st_mode & 07777) == 0444;
+#endif
+}
+
+#ifdef _WIN32
+fs::path ShortPathName(const fs::path& path) {
+  std::wstring name(MAX_PATH, L'\0');
+  const DWORD length =
+      ::GetShortPathNameW(path.c_str(), name.data(), static_cast<DWORD>(name.size()));
+  EXPECT_TRUE(length > 0 && length < name.size()) << path;
+  name.resize(length < name.size() ? length : 0);
+  return fs::path(name);
+}
+#endif
+
 void Resize(const fs::path& path, std::uintmax_t size) {
   std::error_code error;
   fs::resize_file(path, size, error);

@@ -39,6 +39,16 @@ std::vector<std::filesystem::path> NoDiskFiles(const std::filesystem::path& fold
 void MarkKeptAttributes(const std::filesystem::path& path);
 bool HasKeptAttributes(const std::filesystem::path& path);
 
+// Makes a file read-only as its user would (permission bits 0444 on Linux, the read-only
+// attribute on Windows) or writable again (0644, no attribute), and tells which it is.
+void SetReadOnly(const std::filesystem::path& path, bool readOnly);
+bool IsReadOnly(const std::filesystem::path& path);
+
+#ifdef _WIN32
+// The short 8.3 form of an existing file's path, as Windows (or Wine) makes it.
+std::filesystem::path ShortPathName(const std::filesystem::path& path);
+#endif
+
 // Grows a file to `size` bytes without writing them (a hole where the system has them).
 void Resize(const std::filesystem::path& path, std::uintmax_t size);
 
