@@ -5,12 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pot=po/quelmar.pot
+target=po/quelmar.pot
 merge=1
 if [ "${1:-}" = "--pot" ]; then
-  pot=$2
+  target=$2
   merge=0
 fi
+# Written aside first: a template that differs only in its date stays as it was, so that the
+# date alone never makes a change (or a conflict between two branches).
+fresh=$(mktemp)
+trap 'rm -f "$fresh"' EXIT
 
 # The program's own sources: the layers, never the tests or benchmarks. Sorted, so the
 # template's references do not move with the file system's order.
@@ -22,10 +26,18 @@ mapfile -t sources < <(git ls-files --cached --others --exclude-standard -- '*.c
 export LC_ALL=C.UTF-8
 xgettext --language=C++ --from-code=UTF-8 --keyword=_ --keyword=N_ --keyword=C_:1c,2 \
   --add-comments=TRANSLATORS: --package-name=Quelmar --package-version=1.4 \
-  --add-location=file --no-wrap --sort-by-file -o "$pot" "${sources[@]}" \
+  --add-location=file --no-wrap --sort-by-file -o "$fresh" "${sources[@]}" \
   2> >(awk '/warning: The following msgid contains non-ASCII/ { skip = 4; next }
             /warning: The option --msgid-bugs-address/ { skip = 3; next }
             skip > 0 { skip--; next } { print > "/dev/stderr" }')
+
+if [ -f "$target" ] && diff -q <(grep -v '^"POT-Creation-Date:' "$target") \
+                             <(grep -v '^"POT-Creation-Date:' "$fresh") >/dev/null; then
+  :
+else
+  cp "$fresh" "$target"
+fi
+pot=$target
 
 [ "$merge" -eq 1 ] || exit 0
 for po in po/*.po; do
