@@ -187,6 +187,7 @@ class MainDialog : public tk::Dialog {
 
   RecoveryStore recovery_;
   bool copyPending_ = false;
+  bool copyCurrent_ = false;  // the copy on disk is of the hero as it is now
   bool heroLetGo_ = false;  // "Nie" to the question before the end, until the next change
   bool endingHandlersSet_ = false;
   // A posted copy runs only while the window lives.

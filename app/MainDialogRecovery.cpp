@@ -17,6 +17,7 @@ namespace quelmar {
 void MainDialog::HeroChanged() {
   state_.heroUnsaved = true;
   heroLetGo_ = false;
+  copyCurrent_ = false;
   // The click returns first; a run of changes in one event makes one copy.
   if (copyPending_ || !recovery_.enabled()) return;
   copyPending_ = true;
@@ -27,16 +28,19 @@ void MainDialog::HeroChanged() {
 
 void MainDialog::KeepRecoveryCopy() {
   copyPending_ = false;
-  if (!state_.heroUnsaved || heroLetGo_ || !recovery_.enabled()) return;
+  // A current copy stays as it is: a signal that comes while a handler is half-way through a
+  // change finds the copy of the hero before it.
+  if (copyCurrent_ || !state_.heroUnsaved || heroLetGo_ || !recovery_.enabled()) return;
   // A hero that no save could write has no copy either; its save tells why.
   const auto bytes = WriteHeroFile(state_.hero, state_.heroRace, state_.heroClass);
   if (const auto* hero = std::get_if<std::string>(&bytes)) {
-    recovery_.Keep(RecoveryBytes({state_.heroFile, *hero}));
+    copyCurrent_ = recovery_.Keep(RecoveryBytes({state_.heroFile, *hero}));
   }
 }
 
 void MainDialog::DropRecoveryCopy() {
   recovery_.Drop();
+  copyCurrent_ = false;
 }
 
 void MainDialog::OfferRecoveredHeroes() {
@@ -69,6 +73,7 @@ void MainDialog::OfferRecoveredHeroes() {
     // This program's own copy exists before the one it came from goes.
     state_.heroUnsaved = true;
     heroLetGo_ = false;
+    copyCurrent_ = false;
     KeepRecoveryCopy();
     RecoveryStore::Discard(orphan);
     // The others wait for a later start: one hero at a time.

@@ -37,8 +37,13 @@ std::optional<RecoveryCopy> ReadCopy(const fs::path& file) {
 
 TEST(RecoveryFile, ReadsWhatItWritesAndRefusesAnythingElse) {
   const std::string hero = "Quelmar v 1.4...";
-  for (const std::string& path : {std::string(), std::string("/home/a/hrdina.hero"),
-                                  std::string("/tmp/dva\nriadky.hero")}) {
+#ifdef _WIN32
+  const std::string folder = "C:\\a\\";
+#else
+  const std::string folder = "/home/a/";
+#endif
+  for (const std::string& path :
+       {std::string(), folder + "hrdina.hero", folder + "dva\nriadky.hero"}) {
     const auto copy = ParseRecovery(RecoveryBytes({path, hero}));
     ASSERT_TRUE(copy) << path;
     EXPECT_EQ(copy->path, path);
@@ -174,7 +179,8 @@ TEST_F(RecoveryWindowTest, EveryChangeIsCopiedUntilASaveAnOpenOrANo) {
 }
 
 // A signal, the lost display or an end of session that cannot wait: the copy is written at
-// once, also of a change whose posted copy has not run yet; none after a "Nie".
+// once, also of a change whose posted copy has not run yet; a current copy stays; none after a
+// "Nie".
 TEST_F(RecoveryWindowTest, AnEndUnaskedWritesTheCopyAtOnce) {
   Run(4u, [&](Driver& d) {
     ASSERT_TRUE(backend.endingHandlers().keep);
@@ -183,7 +189,13 @@ TEST_F(RecoveryWindowTest, AnEndUnaskedWritesTheCopyAtOnce) {
     Generate(d);
     backend.endingHandlers().keep();
     ASSERT_EQ(Copies(folder_).size(), 1u);
-    EXPECT_EQ(ReadCopy(Copies(folder_)[0])->heroBytes, HeroBytes());
+    const std::string copied = HeroBytes();
+    EXPECT_EQ(ReadCopy(Copies(folder_)[0])->heroBytes, copied);
+    // Half-way through a change (not yet told) a signal keeps the copy of the hero before it.
+    state.hero.name += "x";
+    backend.endingHandlers().keep();
+    EXPECT_EQ(ReadCopy(Copies(folder_)[0])->heroBytes, copied);
+    state.hero.name.pop_back();
 
     // The session asks as the close box does.
     backend.AnswerMessageBox(tk::kIdCancel);
