@@ -95,7 +95,8 @@ bool MainDialog::OnInitDialog() {
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);
   recovery_.SetFolder(recoveryFolder);
-  tk::SetEndingHandlers({.keep = [this] { KeepRecoveryCopy(); }, .mayEnd = [this] { return MayEnd(); }});
+  tk::SetEndingHandlers(
+      {.keep = [this] { KeepRecoveryCopy(); }, .mayEnd = [this] { return MayEnd(); }});
   endingHandlersSet_ = true;
   OfferRecoveredHeroes();
   OpenStartFile();

@@ -110,8 +110,8 @@ bool RecoveryStore::Keep(std::string_view bytes) {
     if (!lock_) return false;
   }
   // The lock is held before the copy exists, so no other program takes it for an orphan.
-  return WriteFileAtomically(folder_ / PathFromUtf8(stem_ + std::string(kCopyExtension)),
-                             bytes) == WriteResult::Ok;
+  return WriteFileAtomically(folder_ / PathFromUtf8(stem_ + std::string(kCopyExtension)), bytes) ==
+         WriteResult::Ok;
 }
 
 void RecoveryStore::Drop() {

@@ -19,7 +19,8 @@ std::optional<FileLock> FileLock::TryTake(const std::filesystem::path& path) {
     }
     // Its holder may have removed the file between our open and our lock: then the lock is on
     // a file no one else will find, and the name must be opened again.
-    struct stat held {}, named {};
+    struct stat held = {};
+    struct stat named = {};
     if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
         held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
       return FileLock(fd, path);

@@ -257,8 +257,8 @@ TEST_F(RecoveryWindowTest, ACopyLeftBehindIsOfferedAtStart) {
   Run(8u, [&](Driver&) { EXPECT_TRUE(Copies(folder_).empty()); });
   ASSERT_EQ(backend.messages().size(), before + 1);
   EXPECT_EQ(Describe(backend.messages().back()),
-            fixtures::ErrorBox(DamagedFileMessage(
-                Utf8FromPath(folder_ / "hero-killed.recovery"), "s postavou")));
+            fixtures::ErrorBox(
+                DamagedFileMessage(Utf8FromPath(folder_ / "hero-killed.recovery"), "s postavou")));
 }
 
 // The copy of a program that still runs (its lock held) is not offered.
