@@ -66,7 +66,10 @@ void WatchSignals() {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   }
   static SignalPipeHandler handler;
-  if (!wxEventLoopBase::AddSourceForFD(gSignalPipe[0], &handler, wxEVENT_SOURCE_INPUT)) return;
+  // Watched for the rest of the program's life.
+  static wxEventLoopSource* source =
+      wxEventLoopBase::AddSourceForFD(gSignalPipe[0], &handler, wxEVENT_SOURCE_INPUT);
+  if (!source) return;
   struct sigaction action {};
   action.sa_handler = OnEndingSignal;
   sigemptyset(&action.sa_mask);
