@@ -5,6 +5,7 @@
 
 #include "app/Language.h"
 #include "app/MainDialog.h"
+#include "app/Recovery.h"
 #include "app/RecentHeroes.h"
 #include "names/NameDatabase.h"
 
@@ -23,6 +24,8 @@ bool GeneratorApp::InitInstance() {
       environment ? environment : EnvironmentLookup(ProcessEnvironment), installedNameFolder);
   dialog.startFile = startFile;
   dialog.recentHeroesFile = RecentHeroesFile(environment ? environment : ProcessEnvironment).value_or("");
+  dialog.recoveryFolder =
+      RecoveryFolder(environment ? environment : ProcessEnvironment).value_or("");
   dialog.language = language;
   dialog.languageFile =
       LanguageSettingFile(environment ? environment : ProcessEnvironment).value_or("");

@@ -51,6 +51,11 @@ MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
   BindLanguage();
 }
 
+MainDialog::~MainDialog() {
+  *alive_ = false;
+  if (endingHandlersSet_) tk::SetEndingHandlers({});
+}
+
 void MainDialog::DoDataExchange(tk::DataExchange& dx) {
   tk::DDX_CBIndex(dx, m::ClassList, classIndex);
   tk::DDX_CBIndex(dx, m::RaceList, raceIndex);
@@ -89,6 +94,11 @@ bool MainDialog::OnInitDialog() {
   MarkLanguage(language);
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);
+  recovery_.SetFolder(recoveryFolder);
+  tk::SetEndingHandlers(
+      {.keep = [this] { KeepRecoveryCopy(); }, .mayEnd = [this] { return MayEnd(); }});
+  endingHandlersSet_ = true;
+  OfferRecoveredHeroes();
   OpenStartFile();
   return true;
 }
@@ -129,6 +139,8 @@ bool MainDialog::MayEnd() {
       // A cancelled or failed save keeps the program, and the hero, open.
       return SaveHero();
     case tk::kIdNo:
+      heroLetGo_ = true;
+      DropRecoveryCopy();
       return true;
     default:
       return false;

@@ -6,14 +6,17 @@
 // the menu), MainDialogLevels, MainDialogCreation (options, random buttons), MainDialogSelection,
 // MainDialogNames, MainDialogEditors, MainDialogHeroFile (hero files, text export),
 // MainDialogStartFile (the file named on the command line), MainDialogPrint (printing, the PDF
-// export), MainDialogLanguage (the language of the next start).
+// export), MainDialogLanguage (the language of the next start), MainDialogRecovery (the copy
+// of the unsaved hero).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AboutDialog.h"
+#include "app/Recovery.h"
 #include "character/GameState.h"
 #include "classes/ui/ClassEditorDialog.h"
 #include "dialogs/EntryDialogs.h"
@@ -29,6 +32,7 @@ class MainDialog : public tk::Dialog {
  public:
   // A seed makes the dice repeatable (tests); without one they are seeded from the clock.
   explicit MainDialog(GameState& state, std::optional<std::uint32_t> seed = std::nullopt);
+  ~MainDialog() override;
 
   bool OnInitDialog() override;
   void DoDataExchange(tk::DataExchange& dx) override;
@@ -48,6 +52,9 @@ class MainDialog : public tk::Dialog {
   // start is kept (empty: nowhere).
   std::string language = "sk";
   std::string languageFile;
+  // Where the copy of an unsaved hero is kept (empty: nowhere), and the copies of programs
+  // that ended are offered from.
+  std::string recoveryFolder;
 
   // The secondary dialogs, constructed with the window so that they keep their values between
   // showings.
@@ -121,6 +128,16 @@ class MainDialog : public tk::Dialog {
   bool MayEnd();
 
   // --- Helpers -----------------------------------------------------------------------------
+  // After every change that leaves the hero unsaved: its copy is kept once the event is done.
+  void HeroChanged();
+  // The hero's copy now, when it has one to keep.
+  void KeepRecoveryCopy();
+  // A save, an open or a "Nie" before the end: the copy goes.
+  void DropRecoveryCopy();
+  // MainDialogRecovery.cpp: the copies of programs that have ended, one question each.
+  void OfferRecoveredHeroes();
+  // The controls of a hero just taken into the state from a file.
+  void ShowOpenedHero();
   void BuildCharacterSheetText();
   // Once a hero exists: the level-up controls and the entries that save, export or print it.
   void EnableHeroControls();
@@ -167,6 +184,14 @@ class MainDialog : public tk::Dialog {
   std::string startDirectory;
   std::vector<std::string> recentHeroes_;  // newest first
   std::string nextLanguage_;               // the one marked in "Jazyk"
+
+  RecoveryStore recovery_;
+  bool copyPending_ = false;
+  bool copyCurrent_ = false;  // the copy on disk is of the hero as it is now
+  bool heroLetGo_ = false;  // "Nie" to the question before the end, until the next change
+  bool endingHandlersSet_ = false;
+  // A posted copy runs only while the window lives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   GameState& state_;
   std::optional<std::uint32_t> seed_;

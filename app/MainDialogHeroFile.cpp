@@ -55,6 +55,8 @@ bool MainDialog::SaveHero() {
     return false;
   }
   state_.heroUnsaved = false;
+  state_.heroFile = path;
+  DropRecoveryCopy();
   RememberHero(path);
   return true;
 }
@@ -88,28 +90,34 @@ void MainDialog::ReadHero(const std::string* path) {
   if (opened) {
     TakeOpenedHero(state_, std::move(file));
     state_.heroUnsaved = false;
+    state_.heroFile = openedPath;
+    DropRecoveryCopy();
     RememberHero(openedPath);
-    const Hero& hero = state_.hero;
-    if (hero.raceSlot == kCustomRaceSlot) {
-      ListDelete(m::RaceList, kCustomRaceSlot);
-      ListAppend(m::RaceList, state_.races.custom().name + " ...");
-    }
-    if (hero.classSlot == kCustomClassSlot) {
-      ListDelete(m::ClassList, kCustomClassSlot);
-      ListAppend(m::ClassList, state_.classes.custom().name + " ...");
-    }
-    nameText = hero.name;
-    raceIndex = hero.raceSlot;
-    classIndex = hero.classSlot;
-    genderIndex = hero.gender;
-    EnableHeroControls();
-    EnableControl(m::RaiseLevelButton, hero.level < kMaxLevel);
-    EnableControl(m::LowerLevelButton, hero.level >= 2);
-    BuildCharacterSheetText();
+    ShowOpenedHero();
   }
   UpdateData(false);
   // Before the first hero the level-up controls stay as start-up left them.
   if (state_.hero.level > 0) FillHitPointRollChoices();
+}
+
+void MainDialog::ShowOpenedHero() {
+  const Hero& hero = state_.hero;
+  if (hero.raceSlot == kCustomRaceSlot) {
+    ListDelete(m::RaceList, kCustomRaceSlot);
+    ListAppend(m::RaceList, state_.races.custom().name + " ...");
+  }
+  if (hero.classSlot == kCustomClassSlot) {
+    ListDelete(m::ClassList, kCustomClassSlot);
+    ListAppend(m::ClassList, state_.classes.custom().name + " ...");
+  }
+  nameText = hero.name;
+  raceIndex = hero.raceSlot;
+  classIndex = hero.classSlot;
+  genderIndex = hero.gender;
+  EnableHeroControls();
+  EnableControl(m::RaiseLevelButton, hero.level < kMaxLevel);
+  EnableControl(m::LowerLevelButton, hero.level >= 2);
+  BuildCharacterSheetText();
 }
 
 void MainDialog::OnExportTxt() {

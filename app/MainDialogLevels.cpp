@@ -68,7 +68,8 @@ void MainDialog::GenerateLevelOne() {
     choices.weightItem = ListItemText(m::WeightList, weightIndex);
   }
   GenerateLevelOneHero(state_, choices);
-  state_.heroUnsaved = true;
+  state_.heroFile.clear();
+  HeroChanged();
   BuildCharacterSheetText();
 
   EnableHeroControls();
@@ -112,7 +113,7 @@ void MainDialog::RaiseLevel() {
         return specializationDialog.choiceIndex;
       },
       state_.random);
-  state_.heroUnsaved = true;
+  HeroChanged();
   if (level >= kMaxLevel) EnableControl(m::RaiseLevelButton, false);
   BuildCharacterSheetText();
   UpdateData(false);
@@ -123,7 +124,7 @@ void MainDialog::LowerLevel() {
   UpdateData(true);
   EnableControl(m::RaiseLevelButton, true);
   int level = LowerHeroLevel(state_.hero);
-  state_.heroUnsaved = true;
+  HeroChanged();
   if (level <= 1) EnableControl(m::LowerLevelButton, false);
   BuildCharacterSheetText();
   UpdateData(false);

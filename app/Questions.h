@@ -17,4 +17,9 @@ inline std::string UnsavedHeroQuestion(const std::string& name) {
   return i18n::Format(_("Hrdina %s nie je uložený. Uložiť ho pred ukončením?"), {name});
 }
 
+// At start, for the copy of an unsaved hero that a program left when it was made to end.
+inline std::string RecoverQuestion(const std::string& name) {
+  return i18n::Format(_("Obnoviť neuloženého hrdinu %s?"), {name});
+}
+
 }  // namespace quelmar

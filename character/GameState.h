@@ -23,6 +23,9 @@ struct GameState {
   Random random;
   // From a generation or a level change until a save or an open: ending the program asks.
   bool heroUnsaved = false;
+  // The file the hero was last opened from or saved to (a recovered hero keeps its own); empty
+  // for a hero generated since.
+  std::string heroFile;
 };
 
 }  // namespace quelmar

@@ -16,7 +16,7 @@ cmake --build "$build" -j "$jobs" --target fuzz_targets >/dev/null
 seeds=tests/fuzz/corpus
 failed=()
 summary=()
-for target in race_body class_body hero_file name_database recent_heroes generation; do
+for target in race_body class_body hero_file name_database recent_heroes recovery generation; do
   work="$build/corpus/$target"
   crashes="$build/crashes/$target"
   log="$build/fuzz-$target.log"

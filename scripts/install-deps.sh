@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev
-          libgtest-dev libbenchmark-dev xvfb xauth fonts-liberation2
+          libgtest-dev libbenchmark-dev xvfb xauth xdotool fonts-liberation2
           # The PDF export (cairo's PDF surface) and the tests that read its PDFs back.
           libcairo2-dev poppler-utils
           # The Debian package (debhelper's build, lintian's check) and the checks of the

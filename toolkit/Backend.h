@@ -2,6 +2,7 @@
 // What a backend implements, and the calls only backends make. The program talks to
 // toolkit/Services.h and toolkit/Dialog.h instead.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,8 @@ class Backend {
   virtual void ShowPrintPreview(const PrintRequest& request) = 0;
   virtual void ExitProcess(int status) = 0;
   virtual void AddRecentDocument(const std::string& path) = 0;
+  virtual void Post(std::function<void()> action) = 0;
+  virtual void SetEndingHandlers(EndingHandlers handlers) = 0;
 };
 
 // Installs a backend (null: none) and returns the one it replaces, to be put back later.

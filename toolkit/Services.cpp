@@ -1,6 +1,7 @@
 #include "toolkit/Services.h"
 
 #include <filesystem>
+#include <utility>
 #include <stdexcept>
 
 #include "i18n/Translate.h"
@@ -96,6 +97,14 @@ void AddToRecentDocuments(const std::string& path) {
 
 void ExitProcess(int status) {
   CurrentBackend().ExitProcess(status);
+}
+
+void Post(std::function<void()> action) {
+  CurrentBackend().Post(std::move(action));
+}
+
+void SetEndingHandlers(EndingHandlers handlers) {
+  CurrentBackend().SetEndingHandlers(std::move(handlers));
 }
 
 }  // namespace tk

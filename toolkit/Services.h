@@ -2,6 +2,7 @@
 // What a window program needs from its platform besides its own dialogs: message boxes, file
 // dialogs and ending the process. The installed backend provides them (toolkit/Backend.h).
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,5 +44,22 @@ void ExitProcess(int status);
 // Tells the desktop that the user opened or saved this file, for its own list of recent
 // documents (the file dialogs' "Recent" among them).
 void AddToRecentDocuments(const std::string& path);
+
+// Runs the action once the current event is done, in the order posted; the click that posts
+// it returns first.
+void Post(std::function<void()> action);
+
+// What the program does when it is made to end other than through its windows. Either may be
+// empty.
+struct EndingHandlers {
+  // It ends without asking (a termination signal, the display gone, a session that cannot
+  // wait): keep what must not be lost, asking nothing.
+  std::function<void()> keep;
+  // The desktop's session is ending and can wait for an answer: ask as the close box does;
+  // false keeps the program running.
+  std::function<bool()> mayEnd;
+};
+// Replaces the handlers set before; empty ones are the default.
+void SetEndingHandlers(EndingHandlers handlers);
 
 }  // namespace tk

@@ -1,6 +1,6 @@
 // Writes the seed corpus of the fuzz targets: the extracted built-in races and classes, every
 // pair of them for the generation target, heroes made from them, and the shipped name
-// databases, two lists of recent heroes.  make fuzz-corpus runs it as: fuzz_corpus <source folder>
+// databases, two lists of recent heroes, recovery copies of a few of the heroes.  make fuzz-corpus runs it as: fuzz_corpus <source folder>
 // <corpus folder>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "app/Recovery.h"
 #include "character/Advancement.h"
 #include "character/Generation.h"
 #include "classes/ClassFile.h"
@@ -88,9 +89,14 @@ int main(int argc, char** argv) {
   ByteReader rules(classBytes[1]);
   ReadClassBody(rules, state.classes.custom());
   for (const int level : {1, 7}) {
-    Write(corpus / "hero_file" / ("hero-" + std::to_string(hero++)),
-          HeroBytes(kCustomRaceSlot, kCustomClassSlot, level, state));
+    const std::string bytes = HeroBytes(kCustomRaceSlot, kCustomClassSlot, level, state);
+    Write(corpus / "hero_file" / ("hero-" + std::to_string(hero++)), bytes);
+    // A new hero has no path yet; an opened one keeps its own.
+    Write(corpus / "recovery" / ("custom-" + std::to_string(level)),
+          RecoveryBytes({level == 1 ? "" : "/home/hrac/Semienko.hero", bytes}));
   }
+  Write(corpus / "recovery" / "level-6", RecoveryBytes({"/home/hrac/hrdina.hero",
+                                                        HeroBytes(1, Ranger, 6, state)}));
 
   for (const auto& entry : fs::directory_iterator(source / "data")) {
     if (entry.path().extension() == ".name") {

@@ -153,6 +153,14 @@ void HeadlessBackend::ShowPrintPreview(const PrintRequest& request) {
                      request.layOut(page::Paper::Letter)});
 }
 
+void HeadlessBackend::RunPosted() {
+  while (!posted_.empty()) {
+    std::function<void()> action = std::move(posted_.front());
+    posted_.pop_front();
+    action();
+  }
+}
+
 void HeadlessBackend::ExitProcess(int status) {
   throw ProcessExited{status};
 }

@@ -109,6 +109,12 @@ class HeadlessBackend : public Backend {
   void ShowPrintPreview(const PrintRequest& request) override;
   void ExitProcess(int status) override;
   void AddRecentDocument(const std::string& path) override { recentDocuments_.push_back(path); }
+  // Posted actions wait for RunPosted, as they would wait for the event to end.
+  void Post(std::function<void()> action) override { posted_.push_back(std::move(action)); }
+  void RunPosted();
+  std::size_t postedCount() const { return posted_.size(); }
+  void SetEndingHandlers(EndingHandlers handlers) override { ending_ = std::move(handlers); }
+  const EndingHandlers& endingHandlers() const { return ending_; }
 
  private:
   std::map<int, std::deque<Script>> scripts_;
@@ -121,6 +127,8 @@ class HeadlessBackend : public Backend {
   std::vector<int> shown_;
   std::vector<std::string> recentDocuments_;
   std::map<const Dialog*, int> results_;
+  std::deque<std::function<void()>> posted_;
+  EndingHandlers ending_;
   Backend* previous_ = nullptr;
 };
 

@@ -1,10 +1,14 @@
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -44,6 +48,29 @@ void TakeKeysFirst(wxWindow* top, std::function<bool(int wxKeyCode)> onKey) {
       }),
       new Handler(std::move(onKey)),
       +[](gpointer data, GClosure*) { delete static_cast<Handler*>(data); }, GConnectFlags(0));
+}
+
+namespace {
+void (*gKeepOnDisplayLoss)() = nullptr;
+}  // namespace
+
+void WhenDisplayLost(void (*keep)()) {
+#ifdef GDK_WINDOWING_X11
+  gKeepOnDisplayLoss = keep;
+  static bool installed = false;
+  GdkDisplay* display = gdk_display_get_default();
+  if (installed || !display || !GDK_IS_X11_DISPLAY(display)) return;
+  installed = true;
+  // Replaces GDK's handler, which only ends the program. Xlib ends it when this returns, so it
+  // ends it itself, as GDK did.
+  XSetIOErrorHandler(+[](Display*) -> int {
+    if (gKeepOnDisplayLoss) gKeepOnDisplayLoss();
+    std::_Exit(1);
+  });
+#else
+  (void)keep;
+  (void)gKeepOnDisplayLoss;
+#endif
 }
 
 bool OpenDisplay() {

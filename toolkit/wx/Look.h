@@ -61,6 +61,10 @@ std::string ChosenPath(wxFileDialog& dialog);
 // text stays as it is.
 void SetAccessibleName(wxWindow* widget, const std::string& name);
 
+// Once the connection to the display is lost, `keep` runs and the program ends with status 1
+// (it cannot go on without one); where the display is not X11, or on Windows, nothing is done.
+void WhenDisplayLost(void (*keep)());
+
 // Adds the file to the desktop's recent documents (GTK's recently-used list).
 void AddToDesktopRecentDocuments(const std::string& path);
 

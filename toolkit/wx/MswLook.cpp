@@ -20,6 +20,8 @@ namespace tk::wx {
 
 // Windows has always a desktop to show windows on; the locale is the environment's, numbers
 // aside, as on GTK.
+void WhenDisplayLost(void (*)()) {}
+
 bool OpenDisplay() {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,7 @@
 #pragma once
 // Real windows through wxWidgets, built from the same templates as every other backend.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ class WxBackend : public Backend {
   void ShowPrintPreview(const PrintRequest& request) override;
   void ExitProcess(int status) override;
   void AddRecentDocument(const std::string& path) override;
+  // Ending.cpp: the signals, the lost display and the end of session.
+  void Post(std::function<void()> action) override;
+  void SetEndingHandlers(EndingHandlers handlers) override;
 
   // The icon that SetIcon(id) of a dialog shows, from PNG images of its sizes (kept as given,
   // so they must outlive the backend). They are decoded when a window first draws. On Windows
