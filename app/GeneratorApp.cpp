@@ -23,6 +23,9 @@ bool GeneratorApp::InitInstance() {
       environment ? environment : EnvironmentLookup(ProcessEnvironment), installedNameFolder);
   dialog.startFile = startFile;
   dialog.recentHeroesFile = RecentHeroesFile(environment ? environment : ProcessEnvironment).value_or("");
+  dialog.lastFoldersFile =
+      ConfigurationFile(environment ? environment : ProcessEnvironment, "last-folders")
+          .value_or("");
   dialog.language = language;
   dialog.languageFile =
       LanguageSettingFile(environment ? environment : ProcessEnvironment).value_or("");

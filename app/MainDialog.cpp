@@ -7,6 +7,7 @@
 
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
+#include "dialogs/FileFlows.h"
 #include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
@@ -86,6 +87,7 @@ bool MainDialog::OnInitDialog() {
   SetCaption(resources::ProgramCaption());
   BuildNameDatabaseMenu();
   LoadRecentHeroes();
+  UseLastFolders(lastFoldersFile, tk::DocumentsFolder());
   MarkLanguage(language);
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);

@@ -44,6 +44,8 @@ class MainDialog : public tk::Dialog {
   std::string startFile;
   // Where the recent heroes are kept between runs; empty: nowhere (the list lasts one run).
   std::string recentHeroesFile;
+  // Where the file dialogs' last folders are kept between runs; empty: nowhere.
+  std::string lastFoldersFile;
   // The language the texts are shown in ("sk", "cs", "en"), and where the choice for the next
   // start is kept (empty: nowhere).
   std::string language = "sk";
@@ -102,8 +104,9 @@ class MainDialog : public tk::Dialog {
   void OnRandomName();
   void OnNameDatabaseChosen(int command);
 
-  // True when the hero was written.
+  // True when the hero was written: to its own file, else where the user chooses.
   bool SaveHero();
+  bool SaveHeroAs();
   void OpenHero();
   void OnExportTxt();
   void OnRecentHero(std::size_t position);
@@ -146,6 +149,8 @@ class MainDialog : public tk::Dialog {
   void RememberHero(const std::string& path);
   void ForgetHero(const std::string& path);
   void FillRecentMenu();
+  // The title names the hero's file (or the hero) and marks unsaved changes.
+  void ShowTitle();
   // The radio mark on the entry of the language the next start is to have.
   void MarkLanguage(const std::string& code);
 
@@ -166,6 +171,7 @@ class MainDialog : public tk::Dialog {
   std::vector<std::string> nameDatabasePaths_;  // of the "Databázy mien" entries, in order
   std::string startDirectory;
   std::vector<std::string> recentHeroes_;  // newest first
+  std::string heroPath_;                   // the file the hero came from or went to last
   std::string nextLanguage_;               // the one marked in "Jazyk"
 
   GameState& state_;

@@ -3,6 +3,7 @@
 
 #include "app/MainDialog.h"
 #include "app/Questions.h"
+#include "app/WindowTitle.h"
 #include "classes/ui/ClassFiles.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
@@ -34,7 +35,9 @@ const FileKind kTextFiles{
     // only the label.
     N_("Text Files (*.txt)|*.txt||"), kTextFileExtension, "",
     // TRANSLATORS: completes "... it is not a file %s": a text file.
-    N_("s textom")};
+    N_("s textom"),
+    {},
+    kExportFolders};
 
 }  // namespace
 
@@ -42,10 +45,25 @@ void MainDialog::BindHeroFile() {
   using tk::Event;
   Bind(ids::cmd::OpenHero, Event::Click, [this] { OpenHero(); });
   Bind(ids::cmd::SaveHero, Event::Click, [this] { SaveHero(); });
+  Bind(ids::cmd::SaveHeroAs, Event::Click, [this] { SaveHeroAs(); });
   Bind(ids::cmd::ExportTxt, Event::Click, [this] { OnExportTxt(); });
 }
 
 bool MainDialog::SaveHero() {
+  if (state_.hero.level < 1) return false;
+  if (heroPath_.empty()) return SaveHeroAs();
+  if (!SaveToFile(heroPath_, [this] {
+        return WriteHeroFile(state_.hero, state_.heroRace, state_.heroClass);
+      })) {
+    return false;
+  }
+  state_.heroUnsaved = false;
+  RememberHero(heroPath_);
+  ShowTitle();
+  return true;
+}
+
+bool MainDialog::SaveHeroAs() {
   if (state_.hero.level < 1) return false;
   std::string path;
   if (!SaveChosenFile(
@@ -55,8 +73,15 @@ bool MainDialog::SaveHero() {
     return false;
   }
   state_.heroUnsaved = false;
+  heroPath_ = path;
   RememberHero(path);
+  ShowTitle();
   return true;
+}
+
+void MainDialog::ShowTitle() {
+  SetCaption(MainWindowTitle(state_.hero.level > 0, heroPath_, state_.hero.name,
+                             state_.heroUnsaved));
 }
 
 bool MainDialog::MayReplaceHero() {
@@ -88,7 +113,9 @@ void MainDialog::ReadHero(const std::string* path) {
   if (opened) {
     TakeOpenedHero(state_, std::move(file));
     state_.heroUnsaved = false;
+    heroPath_ = openedPath;
     RememberHero(openedPath);
+    ShowTitle();
     const Hero& hero = state_.hero;
     if (hero.raceSlot == kCustomRaceSlot) {
       ListDelete(m::RaceList, kCustomRaceSlot);

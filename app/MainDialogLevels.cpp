@@ -69,6 +69,9 @@ void MainDialog::GenerateLevelOne() {
   }
   GenerateLevelOneHero(state_, choices);
   state_.heroUnsaved = true;
+  // A new hero, whose first save asks where.
+  heroPath_.clear();
+  ShowTitle();
   BuildCharacterSheetText();
 
   EnableHeroControls();
@@ -113,6 +116,7 @@ void MainDialog::RaiseLevel() {
       },
       state_.random);
   state_.heroUnsaved = true;
+  ShowTitle();
   if (level >= kMaxLevel) EnableControl(m::RaiseLevelButton, false);
   BuildCharacterSheetText();
   UpdateData(false);
@@ -124,6 +128,7 @@ void MainDialog::LowerLevel() {
   EnableControl(m::RaiseLevelButton, true);
   int level = LowerHeroLevel(state_.hero);
   state_.heroUnsaved = true;
+  ShowTitle();
   if (level <= 1) EnableControl(m::LowerLevelButton, false);
   BuildCharacterSheetText();
   UpdateData(false);
@@ -158,6 +163,7 @@ void MainDialog::EnableHeroControls() {
   EnableControl(m::HitPointGainList, method == LevelUpMethod::Custom);
   EnableMenuCommand(ids::cmd::ExportTxt, true);
   EnableMenuCommand(ids::cmd::SaveHero, true);
+  EnableMenuCommand(ids::cmd::SaveHeroAs, true);
   EnableMenuCommand(ids::cmd::Print, true);
   EnableMenuCommand(ids::cmd::ExportPdf, true);
 }

@@ -36,6 +36,8 @@ class Backend {
   virtual void ShowPrintPreview(const PrintRequest& request) = 0;
   virtual void ExitProcess(int status) = 0;
   virtual void AddRecentDocument(const std::string& path) = 0;
+  // Tests answer with a folder of their own or none.
+  virtual std::string DocumentsFolder() { return {}; }
 };
 
 // Installs a backend (null: none) and returns the one it replaces, to be put back later.

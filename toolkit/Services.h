@@ -44,4 +44,7 @@ void ExitProcess(int status);
 // documents (the file dialogs' "Recent" among them).
 void AddToRecentDocuments(const std::string& path);
 
+// The user's documents folder as the desktop names it; empty where there is none.
+std::string DocumentsFolder();
+
 }  // namespace tk

@@ -109,6 +109,10 @@ class HeadlessBackend : public Backend {
   void ShowPrintPreview(const PrintRequest& request) override;
   void ExitProcess(int status) override;
   void AddRecentDocument(const std::string& path) override { recentDocuments_.push_back(path); }
+  std::string DocumentsFolder() override { return documentsFolder; }
+
+  // What DocumentsFolder answers; none by default.
+  std::string documentsFolder;
 
  private:
   std::map<int, std::deque<Script>> scripts_;

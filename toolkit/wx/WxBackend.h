@@ -39,6 +39,7 @@ class WxBackend : public Backend {
   void ShowPrintPreview(const PrintRequest& request) override;
   void ExitProcess(int status) override;
   void AddRecentDocument(const std::string& path) override;
+  std::string DocumentsFolder() override;
 
   // The icon that SetIcon(id) of a dialog shows, from PNG images of its sizes (kept as given,
   // so they must outlive the backend). They are decoded when a window first draws. On Windows
