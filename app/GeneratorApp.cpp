@@ -26,6 +26,9 @@ bool GeneratorApp::InitInstance() {
   dialog.lastFoldersFile =
       ConfigurationFile(environment ? environment : ProcessEnvironment, "last-folders")
           .value_or("");
+  dialog.windowSizeFile =
+      ConfigurationFile(environment ? environment : ProcessEnvironment, "window-size")
+          .value_or("");
   dialog.language = language;
   dialog.languageFile =
       LanguageSettingFile(environment ? environment : ProcessEnvironment).value_or("");

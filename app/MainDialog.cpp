@@ -88,6 +88,7 @@ bool MainDialog::OnInitDialog() {
   BuildNameDatabaseMenu();
   LoadRecentHeroes();
   UseLastFolders(lastFoldersFile, tk::DocumentsFolder());
+  LoadWindowSize();
   MarkLanguage(language);
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);
@@ -116,11 +117,15 @@ void MainDialog::OnAbout() {
 }
 
 void MainDialog::OnExit() {
-  if (MayEnd()) tk::ExitProcess(0);
+  if (!MayEnd()) return;
+  KeepWindowSize();
+  tk::ExitProcess(0);
 }
 
 void MainDialog::OnCancel() {
-  if (MayEnd()) Dialog::OnCancel();
+  if (!MayEnd()) return;
+  KeepWindowSize();
+  Dialog::OnCancel();
 }
 
 bool MainDialog::MayEnd() {

@@ -1,10 +1,14 @@
-// Main window: saving and opening the hero, and the text export of its sheet.
+// Main window: saving and opening the hero, the text export of its sheet, and what the window
+// shows of the hero's file and keeps of itself.
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "app/MainDialog.h"
 #include "app/Questions.h"
-#include "app/WindowTitle.h"
+#include "app/WindowState.h"
 #include "classes/ui/ClassFiles.h"
+#include "core/FileIO.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
 #include "herofile/HeroFile.h"
@@ -82,6 +86,21 @@ bool MainDialog::SaveHeroAs() {
 void MainDialog::ShowTitle() {
   SetCaption(MainWindowTitle(state_.hero.level > 0, heroPath_, state_.hero.name,
                              state_.heroUnsaved));
+}
+
+void MainDialog::LoadWindowSize() {
+  if (windowSizeFile.empty()) return;
+  if (auto bytes = ReadFileBytes(PathFromUtf8(windowSizeFile))) {
+    SetWindowSize(ParseWindowSize(*bytes));
+  }
+}
+
+// A convenience, as the recent heroes are: a folder that refuses it costs nothing else.
+void MainDialog::KeepWindowSize() {
+  if (windowSizeFile.empty() || !WindowSize()) return;
+  std::error_code error;
+  std::filesystem::create_directories(PathFromUtf8(windowSizeFile).parent_path(), error);
+  WriteFileAtomically(PathFromUtf8(windowSizeFile), WindowSizeBytes(*WindowSize()));
 }
 
 bool MainDialog::MayReplaceHero() {

@@ -175,13 +175,14 @@ void UseLastFolders(std::string file, std::string firstFolder) {
 
 std::string StartFolder(const FileKind& files) {
   const LastFolders& folders = Folders();
-  auto found = folders.byGroup.find(GroupOf(files));
-  if (found != folders.byGroup.end()) {
-    // A folder since removed would leave the dialog wherever the system puts it.
+  // A folder since removed (or a documents folder never made) leaves the choice to the next.
+  auto exists = [](const std::string& folder) {
     std::error_code error;
-    if (fs::is_directory(PathFromUtf8(found->second), error)) return found->second;
-  }
-  return folders.firstFolder;
+    return !folder.empty() && fs::is_directory(PathFromUtf8(folder), error);
+  };
+  auto found = folders.byGroup.find(GroupOf(files));
+  if (found != folders.byGroup.end() && exists(found->second)) return found->second;
+  return exists(folders.firstFolder) ? folders.firstFolder : std::string();
 }
 
 bool LoadChosenFile(const FileKind& files, const std::function<BodyReadResult(ByteReader&)>& read,

@@ -105,8 +105,12 @@ const DialogTemplate& MainDialogTemplate() {
     d.caption = "Quelmar";
     d.width = 617;
     d.height = 211;
-    d.style = {.modalFrame = true, .systemMenu = true, .minimizeBox = true};
+    d.style = {.modalFrame = true, .systemMenu = true, .minimizeBox = true, .resizable = true};
     d.menu = &MainMenu();
+    // The sheet takes what the window gains; at the smallest width, which fits a screen 1024
+    // pixels wide, it keeps room for its lines of figures.
+    d.growingControl = m::SheetEdit;
+    d.minimumWidth = 520;
     d.controls = {
         Radio(m::CreationRandomRadio, _("Náhodne"), 15, 90, 50, 10, true),
         Control(m::NameEdit, ControlKind::Edit, "", 15, 25, 55, 12),

@@ -1,7 +1,11 @@
 #pragma once
-// The main window's title, as desktop programs name the document they hold.
+// What the main window shows of the hero in its title, and the size it keeps between runs.
 
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "toolkit/Template.h"
 
 namespace quelmar {
 
@@ -9,5 +13,10 @@ namespace quelmar {
 // while the hero has unsaved changes; before the first hero, the program's caption.
 std::string MainWindowTitle(bool hasHero, const std::string& heroPath,
                             const std::string& heroName, bool unsaved);
+
+// The window's size in dialog units, kept as "<width> <height>" and a line end; none for
+// anything else.
+std::optional<tk::Size> ParseWindowSize(std::string_view bytes);
+std::string WindowSizeBytes(const tk::Size& size);
 
 }  // namespace quelmar
