@@ -23,8 +23,8 @@ std::string Title(Driver& d) {
 }
 
 TEST_F(HeroFilesTest, SaveWritesToTheHerosOwnFileAndTheTitleFollowsItsState) {
-  const fs::path first = Scratch() / "prvý.hero";
-  const fs::path copy = Scratch() / "kópia.hero";
+  const fs::path first = Scratch() / U8Path("prvý.hero");
+  const fs::path copy = Scratch() / U8Path("kópia.hero");
   // The bytes of the hero as the window holds it now.
   auto heroBytes = [&] {
     return std::get<std::string>(WriteHeroFile(state.hero, state.heroRace, state.heroClass));
@@ -106,7 +106,7 @@ TEST_F(HeroFilesTest, AFailedSaveInPlaceIsToldAndKeepsTheMark) {
 TEST_F(HeroFilesTest, FileDialogsStartInTheLastFolderOfTheirKindAcrossRuns) {
   const fs::path documents = Scratch() / "Dokumenty";
   const fs::path heroes = Scratch() / "hrdinovia";
-  const fs::path exports = Scratch() / "výstupy";
+  const fs::path exports = Scratch() / U8Path("výstupy");
   for (const fs::path& folder : {documents, heroes, exports}) fs::create_directories(folder);
   const fs::path kept = Scratch() / "config" / "last-folders";
   backend.documentsFolder = U8(documents);
