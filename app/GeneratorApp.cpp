@@ -26,6 +26,12 @@ bool GeneratorApp::InitInstance() {
   dialog.recentHeroesFile = RecentHeroesFile(environment ? environment : ProcessEnvironment).value_or("");
   dialog.recoveryFolder =
       RecoveryFolder(environment ? environment : ProcessEnvironment).value_or("");
+  dialog.lastFoldersFile =
+      ConfigurationFile(environment ? environment : ProcessEnvironment, "last-folders")
+          .value_or("");
+  dialog.windowSizeFile =
+      ConfigurationFile(environment ? environment : ProcessEnvironment, "window-size")
+          .value_or("");
   dialog.language = language;
   dialog.languageFile =
       LanguageSettingFile(environment ? environment : ProcessEnvironment).value_or("");

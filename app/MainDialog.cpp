@@ -7,6 +7,7 @@
 
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
+#include "dialogs/FileFlows.h"
 #include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
@@ -91,6 +92,8 @@ bool MainDialog::OnInitDialog() {
   SetCaption(resources::ProgramCaption());
   BuildNameDatabaseMenu();
   LoadRecentHeroes();
+  UseLastFolders(lastFoldersFile, tk::DocumentsFolder());
+  LoadWindowSize();
   MarkLanguage(language);
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);
@@ -124,11 +127,15 @@ void MainDialog::OnAbout() {
 }
 
 void MainDialog::OnExit() {
-  if (MayEnd()) tk::ExitProcess(0);
+  if (!MayEnd()) return;
+  KeepWindowSize();
+  tk::ExitProcess(0);
 }
 
 void MainDialog::OnCancel() {
-  if (MayEnd()) Dialog::OnCancel();
+  if (!MayEnd()) return;
+  KeepWindowSize();
+  Dialog::OnCancel();
 }
 
 bool MainDialog::MayEnd() {

@@ -48,6 +48,10 @@ class MainDialog : public tk::Dialog {
   std::string startFile;
   // Where the recent heroes are kept between runs; empty: nowhere (the list lasts one run).
   std::string recentHeroesFile;
+  // Where the file dialogs' last folders and the window's size are kept between runs; empty:
+  // nowhere.
+  std::string lastFoldersFile;
+  std::string windowSizeFile;
   // The language the texts are shown in ("sk", "cs", "en"), and where the choice for the next
   // start is kept (empty: nowhere).
   std::string language = "sk";
@@ -109,8 +113,9 @@ class MainDialog : public tk::Dialog {
   void OnRandomName();
   void OnNameDatabaseChosen(int command);
 
-  // True when the hero was written.
+  // True when the hero was written: to its own file, else where the user chooses.
   bool SaveHero();
+  bool SaveHeroAs();
   void OpenHero();
   void OnExportTxt();
   void OnRecentHero(std::size_t position);
@@ -163,6 +168,11 @@ class MainDialog : public tk::Dialog {
   void RememberHero(const std::string& path);
   void ForgetHero(const std::string& path);
   void FillRecentMenu();
+  // The title names the hero's file (or the hero) and marks unsaved changes.
+  void ShowTitle();
+  // The size the window had when the program last ended, for this start and the next.
+  void LoadWindowSize();
+  void KeepWindowSize();
   // The radio mark on the entry of the language the next start is to have.
   void MarkLanguage(const std::string& code);
 

@@ -1,9 +1,14 @@
-// Main window: saving and opening the hero, and the text export of its sheet.
+// Main window: saving and opening the hero, the text export of its sheet, and what the window
+// shows of the hero's file and keeps of itself.
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "app/MainDialog.h"
 #include "app/Questions.h"
+#include "app/WindowState.h"
 #include "classes/ui/ClassFiles.h"
+#include "core/FileIO.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
 #include "herofile/HeroFile.h"
@@ -34,7 +39,9 @@ const FileKind kTextFiles{
     // only the label.
     N_("Text Files (*.txt)|*.txt||"), kTextFileExtension, "",
     // TRANSLATORS: completes "... it is not a file %s": a text file.
-    N_("s textom")};
+    N_("s textom"),
+    {},
+    kExportFolders};
 
 }  // namespace
 
@@ -42,10 +49,26 @@ void MainDialog::BindHeroFile() {
   using tk::Event;
   Bind(ids::cmd::OpenHero, Event::Click, [this] { OpenHero(); });
   Bind(ids::cmd::SaveHero, Event::Click, [this] { SaveHero(); });
+  Bind(ids::cmd::SaveHeroAs, Event::Click, [this] { SaveHeroAs(); });
   Bind(ids::cmd::ExportTxt, Event::Click, [this] { OnExportTxt(); });
 }
 
 bool MainDialog::SaveHero() {
+  if (state_.hero.level < 1) return false;
+  if (state_.heroFile.empty()) return SaveHeroAs();
+  if (!SaveToFile(state_.heroFile, [this] {
+        return WriteHeroFile(state_.hero, state_.heroRace, state_.heroClass);
+      })) {
+    return false;
+  }
+  state_.heroUnsaved = false;
+  DropRecoveryCopy();
+  RememberHero(state_.heroFile);
+  ShowTitle();
+  return true;
+}
+
+bool MainDialog::SaveHeroAs() {
   if (state_.hero.level < 1) return false;
   std::string path;
   if (!SaveChosenFile(
@@ -58,7 +81,28 @@ bool MainDialog::SaveHero() {
   state_.heroFile = path;
   DropRecoveryCopy();
   RememberHero(path);
+  ShowTitle();
   return true;
+}
+
+void MainDialog::ShowTitle() {
+  SetCaption(MainWindowTitle(state_.hero.level > 0, state_.heroFile, state_.hero.name,
+                             state_.heroUnsaved));
+}
+
+void MainDialog::LoadWindowSize() {
+  if (windowSizeFile.empty()) return;
+  if (auto bytes = ReadFileBytes(PathFromUtf8(windowSizeFile))) {
+    SetWindowSize(ParseWindowSize(*bytes));
+  }
+}
+
+// A convenience, as the recent heroes are: a folder that refuses it costs nothing else.
+void MainDialog::KeepWindowSize() {
+  if (windowSizeFile.empty() || !WindowSize()) return;
+  std::error_code error;
+  std::filesystem::create_directories(PathFromUtf8(windowSizeFile).parent_path(), error);
+  WriteFileAtomically(PathFromUtf8(windowSizeFile), WindowSizeBytes(*WindowSize()));
 }
 
 bool MainDialog::MayReplaceHero() {
@@ -118,6 +162,7 @@ void MainDialog::ShowOpenedHero() {
   EnableControl(m::RaiseLevelButton, hero.level < kMaxLevel);
   EnableControl(m::LowerLevelButton, hero.level >= 2);
   BuildCharacterSheetText();
+  ShowTitle();
 }
 
 void MainDialog::OnExportTxt() {

@@ -159,6 +159,7 @@ void MainDialog::EnableHeroControls() {
   EnableControl(m::HitPointGainList, method == LevelUpMethod::Custom);
   EnableMenuCommand(ids::cmd::ExportTxt, true);
   EnableMenuCommand(ids::cmd::SaveHero, true);
+  EnableMenuCommand(ids::cmd::SaveHeroAs, true);
   EnableMenuCommand(ids::cmd::Print, true);
   EnableMenuCommand(ids::cmd::ExportPdf, true);
 }

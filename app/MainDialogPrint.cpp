@@ -22,7 +22,9 @@ const FileKind kPdfFiles{
     // only the label.
     N_("PDF súbor (*.pdf)|*.pdf||"), kPdfFileExtension, "",
     // TRANSLATORS: completes "... it is not a file %s": a PDF file.
-    N_("s PDF")};
+    N_("s PDF"),
+    {},
+    kExportFolders};
 
 }  // namespace
 

@@ -18,6 +18,7 @@ void MainDialog::HeroChanged() {
   state_.heroUnsaved = true;
   heroLetGo_ = false;
   copyCurrent_ = false;
+  ShowTitle();
   // The click returns first; a run of changes in one event makes one copy.
   if (copyPending_ || !recovery_.enabled()) return;
   copyPending_ = true;
@@ -74,6 +75,7 @@ void MainDialog::OfferRecoveredHeroes() {
     state_.heroUnsaved = true;
     heroLetGo_ = false;
     copyCurrent_ = false;
+    ShowTitle();
     KeepRecoveryCopy();
     RecoveryStore::Discard(orphan);
     // The others wait for a later start: one hero at a time.

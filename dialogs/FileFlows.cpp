@@ -1,5 +1,9 @@
 #include "dialogs/FileFlows.h"
 
+#include <filesystem>
+#include <map>
+#include <system_error>
+
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
 #include "i18n/Translate.h"
@@ -114,13 +118,88 @@ bool LoadFile(const FileKind& files, const std::string& path,
 
 }  // namespace
 
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LastFolders {
+  std::string file;
+  std::string firstFolder;
+  std::map<std::string, std::string, std::less<>> byGroup;
+};
+
+LastFolders& Folders() {
+  static LastFolders folders;
+  return folders;
+}
+
+std::string_view GroupOf(const FileKind& files) {
+  return files.folderGroup.empty() ? files.extension : files.folderGroup;
+}
+
+// One "group<TAB>folder" a line; a line of anything else is skipped.
+std::map<std::string, std::string, std::less<>> ParseFolders(std::string_view bytes) {
+  std::map<std::string, std::string, std::less<>> folders;
+  while (!bytes.empty()) {
+    std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || tab == 0 || tab + 1 == line.size()) continue;
+    folders[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1));
+  }
+  return folders;
+}
+
+// The folder of a file chosen, for the next dialog of its kind. Keeping it is a convenience:
+// a configuration folder that refuses it costs the user nothing else.
+void RememberFolder(const FileKind& files, const std::string& chosen) {
+  const std::string folder = Utf8FromPath(PathFromUtf8(chosen).parent_path());
+  if (folder.empty() || folder.find('\n') != std::string::npos) return;
+  LastFolders& folders = Folders();
+  std::string& kept = folders.byGroup[std::string(GroupOf(files))];
+  if (kept == folder) return;
+  kept = folder;
+  if (folders.file.empty()) return;
+  std::string bytes;
+  for (const auto& [group, path] : folders.byGroup) bytes += group + "\t" + path + "\n";
+  std::error_code error;
+  fs::create_directories(PathFromUtf8(folders.file).parent_path(), error);
+  WriteFileAtomically(PathFromUtf8(folders.file), bytes);
+}
+
+}  // namespace
+
+void UseLastFolders(std::string file, std::string firstFolder) {
+  LastFolders& folders = Folders();
+  folders.file = std::move(file);
+  folders.firstFolder = std::move(firstFolder);
+  folders.byGroup.clear();
+  if (folders.file.empty()) return;
+  if (auto bytes = ReadFileBytes(PathFromUtf8(folders.file))) folders.byGroup = ParseFolders(*bytes);
+}
+
+std::string StartFolder(const FileKind& files) {
+  const LastFolders& folders = Folders();
+  // A folder since removed (or a documents folder never made) leaves the choice to the next.
+  auto exists = [](const std::string& folder) {
+    std::error_code error;
+    return !folder.empty() && fs::is_directory(PathFromUtf8(folder), error);
+  };
+  auto found = folders.byGroup.find(GroupOf(files));
+  if (found != folders.byGroup.end() && exists(found->second)) return found->second;
+  return exists(folders.firstFolder) ? folders.firstFolder : std::string();
+}
+
 bool LoadChosenFile(const FileKind& files, const std::function<BodyReadResult(ByteReader&)>& read,
                     std::string* chosenPath) {
   auto path = tk::FileDialog({.open = true,
                               .filter = Shown(files.filter),
                               .defaultExtension = std::string(files.extension),
+                              .folder = StartFolder(files),
                               .fileMustExist = true});
   if (!path) return false;
+  RememberFolder(files, *path);
   if (!LoadFile(files, *path, read, false)) return false;
   if (chosenPath) *chosenPath = *path;
   return true;
@@ -137,27 +216,35 @@ bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
   auto path = tk::FileDialog({.open = false,
                               .filter = Shown(files.filter),
                               .defaultExtension = std::string(files.extension),
+                              .folder = StartFolder(files),
                               .proposedName = proposedName,
                               .overwritePrompt = true});
   if (!path) return false;
+  RememberFolder(files, *path);
+  if (!SaveToFile(*path, produce, faults)) return false;
+  if (writtenPath) *writtenPath = *path;
+  return true;
+}
+
+bool SaveToFile(const std::string& path,
+                const std::function<std::variant<std::string, UnencodableText>()>& produce,
+                const WriteFaults& faults) {
   auto bytes = produce();
   if (auto* error = std::get_if<UnencodableText>(&bytes)) {
     ShowError(UnencodableTextMessage(*error));
     return false;
   }
-  switch (WriteFileAtomically(PathFromUtf8(*path), std::get<std::string>(bytes), faults)) {
+  switch (WriteFileAtomically(PathFromUtf8(path), std::get<std::string>(bytes), faults)) {
     case WriteResult::Ok:
-      if (writtenPath) *writtenPath = *path;
       return true;
     case WriteResult::NotSurelyOnDisk:
-      ShowError(NotSurelyOnDiskMessage(*path));
-      if (writtenPath) *writtenPath = *path;
+      ShowError(NotSurelyOnDiskMessage(path));
       return true;
     case WriteResult::ReadOnly:
-      ShowError(ReadOnlyFileMessage(*path));
+      ShowError(ReadOnlyFileMessage(path));
       return false;
     default:
-      ShowError(WriteFailedMessage(*path));
+      ShowError(WriteFailedMessage(path));
       return false;
   }
 }

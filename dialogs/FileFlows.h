@@ -23,7 +23,19 @@ struct FileKind {
   std::string_view what;          // "s rasou", "s povolaním": completes the damaged-file message
   // The kinds whose bodies a file of this kind carries, for the version message of one of them.
   std::vector<const FileKind*> embedded = {};
+  // The kinds that share where their file dialogs start; empty: the extension names it.
+  std::string_view folderGroup = {};
 };
+
+// The group of the kinds a sheet is exported as: one folder for all of them.
+inline constexpr std::string_view kExportFolders = "export";
+
+// The file dialogs of each kind start in the folder last chosen for that kind, the first time
+// in `firstFolder`; `file` keeps them between runs (empty: for this run only). Without a call
+// they start where the system's dialog starts.
+void UseLastFolders(std::string file, std::string firstFolder);
+// Where the next file dialog of this kind starts (empty: the system's choice).
+std::string StartFolder(const FileKind& files);
 
 // Error message box with the program's caption.
 void ShowError(const std::string& text);
@@ -64,5 +76,11 @@ bool LoadNamedFile(const FileKind& files, const std::string& path,
 bool SaveChosenFile(const FileKind& files, const std::string& proposedName,
                     const std::function<std::variant<std::string, UnencodableText>()>& produce,
                     const WriteFaults& faults = {}, std::string* writtenPath = nullptr);
+
+// Writes the bytes `produce` gives over the file at `path`, as SaveChosenFile does once a
+// file is chosen, without asking; every failure is told and keeps the old file.
+bool SaveToFile(const std::string& path,
+                const std::function<std::variant<std::string, UnencodableText>()>& produce,
+                const WriteFaults& faults = {});
 
 }  // namespace quelmar

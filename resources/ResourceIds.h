@@ -55,7 +55,9 @@ inline constexpr int Exit = 32805;
 inline constexpr int About = 32806;
 inline constexpr int ExportTxt = 32815;
 inline constexpr int OpenHero = 32817;
-inline constexpr int SaveHero = 32818;
+inline constexpr int SaveHeroAs = 32818;
+// "Uložiť": to the hero's own file, or as "Uložiť ako..." while it has none.
+inline constexpr int SaveHero = 32832;
 inline constexpr int RaceEditor = 32819;
 inline constexpr int ExtractRace = 32820;
 inline constexpr int ClassEditor = 32823;

@@ -67,7 +67,9 @@ const tk::MenuTemplate& MainMenu() {
                 {Command(_("Otvoriť..."), ids::cmd::OpenHero, false, "Ctrl+O"),
                  Popup(_("Naposledy otvorené"),
                        {Command(_("Zatiaľ žiadne"), ids::cmd::NoRecentHero, true)}),
-                 Command(_("Uložiť ako..."), ids::cmd::SaveHero, true, "Ctrl+S"), Separator(),
+                 Command(_("Uložiť"), ids::cmd::SaveHero, true, "Ctrl+S"),
+                 Command(_("Uložiť ako..."), ids::cmd::SaveHeroAs, true, "Ctrl+Shift+S"),
+                 Separator(),
                  Popup(_("Export"), ExportEntries()),
                  Command(_("Tlačiť..."), ids::cmd::Print, true, "Ctrl+P"), Separator(),
                  Command(_("Ukončiť"), ids::cmd::Exit, false, "Ctrl+Q")},
@@ -103,8 +105,12 @@ const DialogTemplate& MainDialogTemplate() {
     d.caption = "Quelmar";
     d.width = 617;
     d.height = 211;
-    d.style = {.modalFrame = true, .systemMenu = true, .minimizeBox = true};
+    d.style = {.modalFrame = true, .systemMenu = true, .minimizeBox = true, .resizable = true};
     d.menu = &MainMenu();
+    // The sheet takes what the window gains; at the smallest width, which fits a screen 1024
+    // pixels wide, it keeps room for its lines of figures.
+    d.growingControl = m::SheetEdit;
+    d.minimumWidth = 520;
     d.controls = {
         Radio(m::CreationRandomRadio, _("Náhodne"), 15, 90, 50, 10, true),
         Control(m::NameEdit, ControlKind::Edit, "", 15, 25, 55, 12),

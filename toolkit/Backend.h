@@ -39,6 +39,8 @@ class Backend {
   virtual void AddRecentDocument(const std::string& path) = 0;
   virtual void Post(std::function<void()> action) = 0;
   virtual void SetEndingHandlers(EndingHandlers handlers) = 0;
+  // Tests answer with a folder of their own or none.
+  virtual std::string DocumentsFolder() { return {}; }
 };
 
 // Installs a backend (null: none) and returns the one it replaces, to be put back later.

@@ -92,6 +92,12 @@ class Dialog {
   void SetPromptCaption(std::string caption) { promptCaption_ = std::move(caption); }
   const std::optional<std::string>& PromptCaption() const { return promptCaption_; }
 
+  // The size of a resizable dialog, in dialog units: where it is to start, set before its run
+  // (the backend keeps it within the screen), and as the user has made it since. None: the
+  // template's, as far as the screen has room.
+  void SetWindowSize(std::optional<Size> size) { windowSize_ = size; }
+  const std::optional<Size>& WindowSize() const { return windowSize_; }
+
   void SetIcon(int iconId) { iconId_ = iconId; }
   int IconId() const { return iconId_; }
 
@@ -158,6 +164,7 @@ class Dialog {
   MenuPtr menuBar_;
   std::string caption_;
   std::optional<std::string> promptCaption_;
+  std::optional<Size> windowSize_;
   int focus_ = kNoId;
   int iconId_ = 0;
   bool open_ = false;

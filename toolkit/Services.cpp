@@ -95,6 +95,10 @@ void AddToRecentDocuments(const std::string& path) {
   CurrentBackend().AddRecentDocument(path);
 }
 
+std::string DocumentsFolder() {
+  return CurrentBackend().DocumentsFolder();
+}
+
 void ExitProcess(int status) {
   CurrentBackend().ExitProcess(status);
 }

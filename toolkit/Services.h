@@ -62,4 +62,7 @@ struct EndingHandlers {
 // Replaces the handlers set before; empty ones are the default.
 void SetEndingHandlers(EndingHandlers handlers);
 
+// The user's documents folder as the desktop names it; empty where there is none.
+std::string DocumentsFolder();
+
 }  // namespace tk

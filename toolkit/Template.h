@@ -62,10 +62,19 @@ struct MenuTemplate {
   std::vector<MenuItemTemplate> items;  // the popups of the menu bar
 };
 
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
 struct DialogStyle {
   bool modalFrame = true;
   bool systemMenu = true;  // carries the close box
   bool minimizeBox = false;
+  // The user may resize it (and maximize it); the growing control takes what it gains or
+  // loses, down to the smallest width, and every other control keeps its place.
+  bool resizable = false;
 };
 
 struct DialogTemplate {
@@ -78,6 +87,10 @@ struct DialogTemplate {
   DialogStyle style;
   const MenuTemplate* menu = nullptr;  // no menu bar when null
   std::vector<ControlTemplate> controls;
+  // Of a resizable dialog: the control that grows with it, and the smallest width it allows
+  // (0: its width); it never becomes lower than its height.
+  int growingControl = kNoId;
+  int minimumWidth = 0;
 
   const ControlTemplate* Find(int controlId) const;
 };

@@ -29,7 +29,7 @@ inline constexpr WindowShape kReferenceShape{
     .groupBoxes = 7,
     .staticTexts = 0,
     .menuTitles = 3,
-    .menuCommands = 16,
+    .menuCommands = 17,
 };
 
 }  // namespace bench

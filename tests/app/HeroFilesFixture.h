@@ -46,7 +46,7 @@ class HeroFilesTest : public MainWindowTest {
 
   void Save(Driver& d, const fs::path& path) {
     backend.AnswerFileDialog(path.string());
-    d.Menu(ids::cmd::SaveHero);
+    d.Menu(ids::cmd::SaveHeroAs);
   }
 
   void Export(Driver& d, const fs::path& path) {

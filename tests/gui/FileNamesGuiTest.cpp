@@ -122,6 +122,10 @@ TEST_F(FileNamesGui, ADamagedHeroInOtherBytesIsToldWithItsNameShown) {
         EXPECT_EQ(MessageBoxText(), "Súbor \"" + shown +
                                         "\" je poškodený alebo to nie je súbor s postavou. Nič "
                                         "sa nezmenilo.");
+        const auto look = gui::LookOf(backend.MessageBoxWindow());
+        ASSERT_TRUE(look.has_value()) << "not the desktop's message dialog";
+        EXPECT_EQ(look->icon, tk::MessageIcon::Error);
+        EXPECT_TRUE(look->dialogHint);
       })
       .ClickMessageBoxButton(gui::Answer::Ok)
       .WaitFor("the box to close", [&] { return backend.MessageBoxWindow() == nullptr; })

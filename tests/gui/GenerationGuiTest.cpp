@@ -241,6 +241,13 @@ TEST_F(GenerationGui, EscapeWithAnUnsavedHeroAsksAndZrusitStays) {
         EXPECT_EQ(gui::ButtonLabel(box, gui::Answer::No).value_or(""), "Nie");
         EXPECT_EQ(gui::ButtonLabel(box, gui::Answer::Cancel).value_or(""), "Zrušiť");
         EXPECT_EQ(FromWx(box->GetLabel()), "Quelmar v 1.4");
+        // The desktop's own question, over the main window.
+        const auto look = gui::LookOf(box);
+        ASSERT_TRUE(look.has_value()) << "not the desktop's message dialog";
+        EXPECT_EQ(look->icon, tk::MessageIcon::Question);
+        EXPECT_TRUE(look->dialogHint);
+        EXPECT_FALSE(look->resizable);
+        EXPECT_TRUE(look->transient);
         gui::SaveScreenshot(box, gui::ArtifactPath("unsaved-hero-question.png"));
       })
       .ClickMessageBoxButton(gui::Answer::Cancel)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
 #include "core/Cp1250.h"
+#include "herofile/HeroFile.h"
 #include "resources/ResourceIds.h"
 #include "sheet/CharacterSheet.h"
 #include "support/TestFiles.h"
@@ -80,7 +82,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
 
   // "Uložiť ako..." through the real save dialog.
   OpenFileMenu(script);
-  ClickEntry(script, ids::cmd::SaveHero, "\"Uložiť ako...\"");
+  ClickEntry(script, ids::cmd::SaveHeroAs, "\"Uložiť ako...\"");
   ChooseFile(script, (folder / "hrdina").string());
   script.WaitFor("the hero file", [&] { return fs::exists(heroPath); });
 
@@ -113,7 +115,7 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
   // "Export" > "Do TXT...": the submenu opened with the keys, its entry clicked.
   OpenFileMenu(script);
   script.Do([] {
-    for (int i = 0; i < 4; ++i) gui::PressKey(WXK_DOWN);
+    for (int i = 0; i < 5; ++i) gui::PressKey(WXK_DOWN);
     gui::PressKey(WXK_RIGHT);
   });
   ClickEntry(script, ids::cmd::ExportTxt, "\"Do TXT...\"");
@@ -122,6 +124,22 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
       .Do([&] {
         EXPECT_EQ(std::optional<std::string>(quelmar::fixtures::ReadBytes(textPath)),
                   Utf8ToCp1250(savedSheet));
+      });
+
+  // A change marks the title; Ctrl+S writes the hero back to its file without a dialog.
+  auto title = [&] { return FromWx(backend.WindowOf(dialog)->GetTitle()); };
+  script.Do([&] { gui::ClickWindow(Widget(m::LowerLevelButton)); })
+      .WaitFor("level 5", [&] { return state.hero.level == 5; })
+      .Do([&] { EXPECT_EQ(title(), "*hrdina.hero \u2013 Quelmar"); })
+      .WaitUntilIdle()
+      .Do([] { gui::PressKey('S', wxMOD_CONTROL); })
+      .WaitFor("the hero saved in place", [&] { return !state.heroUnsaved; })
+      .Do([&] {
+        EXPECT_FALSE(backend.IsFileDialogOpen());
+        EXPECT_EQ(title(), "hrdina.hero \u2013 Quelmar");
+        EXPECT_EQ(quelmar::fixtures::ReadBytes(heroPath),
+                  std::get<std::string>(
+                      WriteHeroFile(state.hero, state.heroRace, state.heroClass)));
       })
       .EndWithEscape(dialog, false);
   Run(script);

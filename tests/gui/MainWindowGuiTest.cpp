@@ -87,7 +87,8 @@ TEST_F(MainWindowGui, ShortcutsAndAccessKeysReachTheMenu) {
   script.WaitUntilShown(dialog)
       .Do([&] {
         EXPECT_EQ(label("Otvoriť..."), "Otvoriť...\tCtrl+O");
-        EXPECT_EQ(label("Uložiť ako..."), "Uložiť ako...\tCtrl+S");
+        EXPECT_EQ(label("Uložiť"), "Uložiť\tCtrl+S");
+        EXPECT_EQ(label("Uložiť ako..."), "Uložiť ako...\tCtrl+Shift+S");
         EXPECT_EQ(label("Ukončiť"), "Ukončiť\tCtrl+Q");
         auto* bar = static_cast<wxFrame*>(backend.WindowOf(dialog))->GetMenuBar();
         EXPECT_EQ(FromWx(bar->GetMenuLabel(0)), "&Súbor");

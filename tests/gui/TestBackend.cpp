@@ -120,6 +120,33 @@ GtkWidget* Button(wxWindow* commonDialog, Answer answer) {
 
 }  // namespace
 
+std::optional<MessageBoxLook> LookOf(wxWindow* messageBox) {
+  GtkWidget* widget = HandleOf(messageBox);
+  if (!widget || !GTK_IS_MESSAGE_DIALOG(widget)) return std::nullopt;
+  GtkMessageType type = GTK_MESSAGE_OTHER;
+  g_object_get(widget, "message-type", &type, nullptr);
+  MessageBoxLook look;
+  switch (type) {
+    case GTK_MESSAGE_ERROR:
+      look.icon = tk::MessageIcon::Error;
+      break;
+    case GTK_MESSAGE_WARNING:
+      look.icon = tk::MessageIcon::Warning;
+      break;
+    case GTK_MESSAGE_QUESTION:
+      look.icon = tk::MessageIcon::Question;
+      break;
+    default:
+      look.icon = tk::MessageIcon::None;
+      break;
+  }
+  GtkWindow* window = GTK_WINDOW(widget);
+  look.dialogHint = gtk_window_get_type_hint(window) == GDK_WINDOW_TYPE_HINT_DIALOG;
+  look.resizable = gtk_window_get_resizable(window);
+  look.transient = gtk_window_get_transient_for(window) != nullptr;
+  return look;
+}
+
 const tk::wx::DialogWindow* TestBackend::Find(const tk::Dialog& dialog) const {
   for (const tk::wx::DialogWindow* window : OnScreen().dialogs) {
     if (&window->dialog() == &dialog) return window;

@@ -24,6 +24,10 @@ class TestBackend : public tk::wx::WxBackend {
   // The program asked to end with this status; the test process goes on.
   void ExitProcess(int status) override { exitStatus = status; }
   std::optional<int> exitStatus;
+  // The tester's own documents stay out of the tests: the file dialogs start where GTK starts
+  // them, unless a test names a folder.
+  std::string DocumentsFolder() override { return documentsFolder; }
+  std::string documentsFolder;
 
   // The window of an open dialog, and the widget of one of its controls (null when none).
   wxTopLevelWindow* WindowOf(const tk::Dialog& dialog) const;
@@ -68,6 +72,16 @@ std::optional<tk::Rect> ButtonOnScreen(wxWindow* commonDialog, Answer answer);
 // Every text GTK shows in a common dialog: its labels and its list columns' titles, mnemonic
 // marks left out.
 std::vector<std::string> TextsIn(wxWindow* commonDialog);
+// What kind of box the desktop shows: its own message dialog (GtkMessageDialog) with the icon of
+// that kind, a dialog window over the program's (which window managers give no minimise or
+// maximise button), of a size of its own. None when it is not the desktop's message dialog.
+struct MessageBoxLook {
+  tk::MessageIcon icon = tk::MessageIcon::None;
+  bool dialogHint = false;
+  bool resizable = true;
+  bool transient = false;
+};
+std::optional<MessageBoxLook> LookOf(wxWindow* messageBox);
 // Closes the file dialog or message box on screen as its close box would.
 void Dismiss(wxWindow* commonDialog);
 

@@ -92,7 +92,17 @@ class InstalledProgram : public testing::Test {
   // The application's main window, once it is up.
   static Node MainWindow(const Node& application, programs::Running& program) {
     return a11y::WaitFor(
-        [&] { return application.Find(RoleAndName("frame", "Quelmar v 1.4")); },
+        [&] {
+          // The program's caption, or the hero's file's name with it once one is open.
+          return application.Find([](const Node& n) {
+            const std::string name = n.Name();
+            const std::string suffix = " \u2013 Quelmar";
+            return n.Role() == "frame" &&
+                   (name == "Quelmar v 1.4" ||
+                    (name.size() > suffix.size() &&
+                     name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0));
+          });
+        },
         std::chrono::seconds(20), [&] { return program.Ended(); });
   }
 

@@ -61,7 +61,7 @@ answer_file_dialog "Otvoriť" open-dialog "$out/boromir.hero"
 sleep 0.5; focus_main
 xdotool key alt+s; sleep 0.4
 shot_root file-menu
-xdotool key Down Down Down Right; sleep 0.4
+xdotool key Down Down Down Down Right; sleep 0.4
 xdotool key Return
 answer_file_dialog "Uložiť ako" export-dialog "$out/boromir.txt"
 wait_file "$out/boromir.txt"

@@ -30,7 +30,8 @@ box=$(question)
 waits "$title" "$box" escape-unsaved-question
 answer 2
 gone "$title" "$box"
-shown "$title" "$main" || fail "Zrušiť ended the program"
+# The main window names the unsaved hero now.
+shown ".*Quelmar" "$main" || fail "Zrušiť ended the program"
 
 # Enter over a level-2 hero asks before a new one replaces it; Nie keeps it, so the next
 # Enter asks again, and Áno (the default) replaces it with a level-1 hero, over which Enter

@@ -136,14 +136,15 @@ cp "$hero_source" "$hero"
 recent=$drive/users/$(id -un)/AppData/Roaming/Quelmar/recent-heroes
 rm -f "$recent"
 wine start /unix "$hero" >"$work/quelmar.log" 2>&1 || die "start returned $?"
-main=$(find_window "Quelmar v $version")
+# The main window is titled by the hero's file once it is open.
+main=$(find_window "boromir hrdina\.hero .+ Quelmar")
 for ((i = 0; i < 100; i++)); do [ -s "$recent" ] && break; sleep 0.1; done
 grep -qF 'boromir hrdina.hero' "$recent" 2>/dev/null ||
   fail "the program did not open the hero (recent-heroes: $(cat "$recent" 2>/dev/null))"
 shot "$main" installed-program-with-hero
 # An error would come as a message box of the same title.
-windows=$(xdotool search --onlyvisible --name "^Quelmar v $version\$" | wc -l)
-[ "$windows" -eq 1 ] || fail "$windows windows titled 'Quelmar v $version', not the main one alone"
+windows=$({ xdotool search --onlyvisible --name "^Quelmar v $version\$" || true; } | wc -l)
+[ "$windows" -eq 0 ] || fail "$windows windows titled 'Quelmar v $version' beside the main one"
 xdotool windowactivate --sync "$main" key ctrl+q 2>/dev/null || xdotool key ctrl+q
 settle
 

@@ -116,6 +116,11 @@ class HeadlessBackend : public Backend {
   void SetEndingHandlers(EndingHandlers handlers) override { ending_ = std::move(handlers); }
   const EndingHandlers& endingHandlers() const { return ending_; }
 
+  std::string DocumentsFolder() override { return documentsFolder; }
+
+  // What DocumentsFolder answers; none by default.
+  std::string documentsFolder;
+
  private:
   std::map<int, std::deque<Script>> scripts_;
   std::deque<int> messageAnswers_;

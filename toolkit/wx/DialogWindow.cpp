@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
@@ -14,12 +15,19 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "toolkit/wx/Look.h"
 #include "toolkit/wx/MenuMirror.h"
 #include "toolkit/wx/WxText.h"
+
+// On Windows wxMulDivInt32 is MulDiv, which wx leaves to <windows.h> to declare.
+#ifdef __WINDOWS__
+#include <wx/msw/wrapwin.h>
+#endif
+#include <wx/math.h>
 
 namespace tk::wx {
 namespace {
@@ -49,6 +57,7 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   long style = wxCAPTION;
   if (t.style.systemMenu) style |= wxSYSTEM_MENU | wxCLOSE_BOX;
   if (t.style.minimizeBox) style |= wxMINIMIZE_BOX;
+  if (t.style.resizable) style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
   if (t.menu) {
     frame_ = new wxFrame(nullptr, wxID_ANY, ToWx(dialog.Caption()), wxDefaultPosition,
                          wxDefaultSize, style);
@@ -74,6 +83,7 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   const wxSize client(corner.x, corner.y);
   top_->SetClientSize(client);
   panel_->SetSize(client);
+  if (t.style.resizable) MakeResizable(client);
   panel_->Bind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
   top_->CentreOnScreen();
   TakeKeysFirst(top_, [this, alive = alive_](int key) { return *alive && OnKey(key); });
@@ -95,6 +105,48 @@ void DialogWindow::AcceptDroppedFiles() {
     auto* edit = dynamic_cast<wxTextCtrl*>(widget);
     if (widget && (!edit || !edit->IsEditable())) widget->SetDropTarget(new FileDrop(dialog_));
   }
+}
+
+// Starts at the size the dialog asks for, else the template's, as far as the screen it opens on
+// has room, but never below the smallest size; from then on the growing control takes up what
+// the window gains or loses.
+void DialogWindow::MakeResizable(const wxSize& templateClient) {
+  const DialogTemplate& t = dialog_.Template();
+  templateClient_ = templateClient;
+  const wxPoint least = ToPixels(wxPoint(t.minimumWidth > 0 ? t.minimumWidth : t.width, t.height));
+  const wxSize minimum(std::min(least.x, templateClient.x), templateClient.y);
+  wxSize wanted = templateClient;
+  if (const auto& kept = dialog_.WindowSize()) {
+    const wxPoint pixels = ToPixels(wxPoint(kept->width, kept->height));
+    wanted = wxSize(pixels.x, pixels.y);
+  }
+  const int display = wxDisplay::GetFromWindow(top_);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+  const wxSize frame = top_->GetSize() - top_->GetClientSize();
+  wanted.DecTo(area.GetSize() - frame);
+  wanted.IncTo(minimum);
+  top_->SetMinClientSize(minimum);
+  top_->SetClientSize(wanted);
+  panel_->SetSize(wanted);
+  FitGrowingControl(wanted);
+  // The frame hands its one child its whole client area.
+  panel_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    const wxSize size = panel_->GetSize();
+    FitGrowingControl(size);
+    dialog_.SetWindowSize(Size{wxMulDivInt32(size.x, 4, dialogUnits_.x),
+                               wxMulDivInt32(size.y, 8, dialogUnits_.y)});
+  });
+}
+
+void DialogWindow::FitGrowingControl(const wxSize& client) {
+  const int index = dialog_.IndexOf(dialog_.Template().growingControl);
+  wxWindow* widget = WidgetAt(index);
+  if (!widget) return;
+  wxRect rect = PixelRect(dialog_.Controls()[index].control->rect);
+  rect.width = std::max(1, rect.width + client.x - templateClient_.x);
+  rect.height = std::max(1, rect.height + client.y - templateClient_.y);
+  if (widget->GetRect() != rect) widget->SetSize(rect);
 }
 
 DialogWindow::~DialogWindow() {

@@ -68,6 +68,8 @@ class DialogWindow : public DialogView {
   wxRect PixelRect(const Rect& r) const;
   wxRect CentredInHeight(wxWindow* widget, const wxRect& rect) const;
   void BuildControls();
+  void MakeResizable(const wxSize& templateClient);
+  void FitGrowingControl(const wxSize& client);
   void FitCheckMarks();
   wxWindow* CreateWidget(const ControlState& state);
   int ClosedListHeight(const wxChoice& list) const;
@@ -85,6 +87,7 @@ class DialogWindow : public DialogView {
   wxPanel* panel_ = nullptr;
   int closedListHeight_ = 0;  // once the first list is made
   wxSize dialogUnits_;        // pixels of 4 horizontal and 8 vertical dialog units
+  wxSize templateClient_;     // of a resizable one: its client area as the template has it
   std::vector<wxWindow*> widgets_;
   std::unique_ptr<MenuMirror> menu_;
   std::function<const wxIconBundle*()> icons_;

@@ -7,6 +7,7 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/mstream.h>
+#include <wx/stdpaths.h>
 #include <wx/toplevel.h>
 
 #include <cstdio>
@@ -119,6 +120,10 @@ void WxBackend::EndModal(Dialog& dialog, int result) {
 
 void WxBackend::AddRecentDocument(const std::string& path) {
   AddToDesktopRecentDocuments(path);
+}
+
+std::string WxBackend::DocumentsFolder() {
+  return FromWx(wxStandardPaths::Get().GetDocumentsDir());
 }
 
 void WxBackend::ExitProcess(int status) {

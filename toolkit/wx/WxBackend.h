@@ -43,6 +43,7 @@ class WxBackend : public Backend {
   // Ending.cpp: the signals, the lost display and the end of session.
   void Post(std::function<void()> action) override;
   void SetEndingHandlers(EndingHandlers handlers) override;
+  std::string DocumentsFolder() override;
 
   // The icon that SetIcon(id) of a dialog shows, from PNG images of its sizes (kept as given,
   // so they must outlive the backend). They are decoded when a window first draws. On Windows
