@@ -40,7 +40,8 @@ for ((i = 0; i < 100; i++)); do
 done
 [ -n "$now" ] && [ "$now" != "$copy" ] && grep -qa Zabity "$now" || fail "the hero was not taken back"
 [ -e "$copy" ] && fail "the copy of the killed program stayed"
-main=$(find_window "Quelmar v 1.4")
+# Taken back unsaved, the window is named after it, marked.
+main=$(find_window "\\*Zabity – Quelmar")
 shot "$main" recovered
 kill -9 "$(xdotool getwindowpid "$main")"
 echo ok
