@@ -1,19 +1,33 @@
-# Turns binary files into a C++ source of byte arrays, given back by one function in the order
-# named: cmake -DOUT=... -DFILES=a|b -DHEADER=resources/Icon.h -DFUNCTION=IconPngs -P EmbedFiles.cmake
-# (-DNAMESPACE=... for another namespace than quelmar::resources).
+# Turns binary files into a C++ source of byte arrays, run by quelmar_embed_files()
+# (cmake/QuelmarEmbed.cmake): -DOUT=... -DFILES=a|b -DHEADER=... -DFUNCTION=... [-DNAMES=x|y]
+# [-DNAMESPACE=...]. Without NAMES, FUNCTION() gives the files in the order named; with them,
+# FUNCTION(name) gives the file of that name, or nothing.
 string(REPLACE "|" ";" FILES "${FILES}")
+string(REPLACE "|" ";" NAMES "${NAMES}")
 if(NOT NAMESPACE)
   set(NAMESPACE quelmar::resources)
 endif()
 set(body "#include \"${HEADER}\"\n\nnamespace ${NAMESPACE} {\nnamespace {\n")
 set(list "")
+set(lookup "")
 set(index 0)
 foreach(file IN LISTS FILES)
   file(READ "${file}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(APPEND body "const unsigned char kFile${index}[] = {${bytes}};\n")
-  string(APPEND list "      std::string_view(reinterpret_cast<const char*>(kFile${index}), sizeof kFile${index}),\n")
+  set(view "std::string_view(reinterpret_cast<const char*>(kFile${index}), sizeof kFile${index})")
+  string(APPEND list "      ${view},\n")
+  if(NAMES)
+    list(GET NAMES ${index} name)
+    string(APPEND lookup "  if (name == \"${name}\") return ${view};\n")
+  endif()
   math(EXPR index "${index} + 1")
 endforeach()
-string(APPEND body "}  // namespace\n\nconst std::vector<std::string_view>& ${FUNCTION}() {\n  static const std::vector<std::string_view> files = {\n${list}  };\n  return files;\n}\n\n}  // namespace ${NAMESPACE}\n")
+string(APPEND body "}  // namespace\n\n")
+if(NAMES)
+  string(APPEND body "std::string_view ${FUNCTION}(std::string_view name) {\n${lookup}  return {};\n}\n")
+else()
+  string(APPEND body "const std::vector<std::string_view>& ${FUNCTION}() {\n  static const std::vector<std::string_view> files = {\n${list}  };\n  return files;\n}\n")
+endif()
+string(APPEND body "\n}  // namespace ${NAMESPACE}\n")
 file(WRITE "${OUT}" "${body}")

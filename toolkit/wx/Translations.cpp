@@ -24,15 +24,7 @@ constexpr const char* kWxDomain = "quelmar-wx";
 
 // The catalogue the build embedded for this domain and language, if any.
 std::string_view EmbeddedWxCatalogue(const wxString& domain, const wxString& language) {
-  std::string_view names = QUELMAR_WX_CATALOGUE_NAMES;
-  const std::string wanted = FromWx(domain) + ":" + FromWx(language);
-  for (std::size_t index = 0; !names.empty(); ++index) {
-    const std::size_t comma = names.find(',');
-    if (names.substr(0, comma) == wanted) return WxCatalogues().at(index);
-    if (comma == std::string_view::npos) break;
-    names.remove_prefix(comma + 1);
-  }
-  return {};
+  return WxCatalogue(FromWx(domain) + ":" + FromWx(language));
 }
 
 wxMsgCatalog* FromMemory(std::string_view bytes, const wxString& domain) {

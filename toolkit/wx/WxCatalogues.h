@@ -3,11 +3,10 @@
 // (generated from po/wx/, and on Windows from wx's own source).
 
 #include <string_view>
-#include <vector>
 
 namespace tk::wx {
 
-// In the order the build names them, as "domain:language,..." in QUELMAR_WX_CATALOGUE_NAMES.
-const std::vector<std::string_view>& WxCatalogues();
+// The catalogue of "domain:language" ("quelmar-wx:sk", "wxstd:cs"); empty where there is none.
+std::string_view WxCatalogue(std::string_view domainAndLanguage);
 
 }  // namespace tk::wx
