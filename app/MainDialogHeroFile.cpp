@@ -1,7 +1,5 @@
 // Main window: saving and opening the hero, the text export of its sheet, and what the window
 // shows of the hero's file and keeps of itself.
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "app/MainDialog.h"
@@ -100,9 +98,7 @@ void MainDialog::LoadWindowSize() {
 // A convenience, as the recent heroes are: a folder that refuses it costs nothing else.
 void MainDialog::KeepWindowSize() {
   if (windowSizeFile.empty() || !WindowSize()) return;
-  std::error_code error;
-  std::filesystem::create_directories(PathFromUtf8(windowSizeFile).parent_path(), error);
-  WriteFileAtomically(PathFromUtf8(windowSizeFile), WindowSizeBytes(*WindowSize()));
+  WriteOwnFile(PathFromUtf8(windowSizeFile), WindowSizeBytes(*WindowSize()));
 }
 
 bool MainDialog::MayReplaceHero() {

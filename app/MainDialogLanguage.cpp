@@ -1,10 +1,8 @@
 // Main window: "Nástroje" > "Jazyk", the language of the next start. The texts are looked up
 // once at start, so a choice is kept for then rather than shown at once.
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "app/Language.h"
 #include "app/MainDialog.h"
@@ -17,8 +15,6 @@
 namespace quelmar {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct LanguageEntry {
   int command;
@@ -33,9 +29,7 @@ constexpr std::array<LanguageEntry, 3> kLanguageEntries{{
 
 bool StoreLanguage(const std::string& file, std::string_view code) {
   if (file.empty()) return false;
-  std::error_code error;
-  fs::create_directories(PathFromUtf8(file).parent_path(), error);
-  const WriteResult result = WriteFileAtomically(PathFromUtf8(file), LanguageSettingBytes(code));
+  const WriteResult result = WriteOwnFile(PathFromUtf8(file), LanguageSettingBytes(code));
   // Not surely on disk is still in place: the next start reads it.
   return result == WriteResult::Ok || result == WriteResult::NotSurelyOnDisk;
 }

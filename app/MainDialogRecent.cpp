@@ -67,9 +67,7 @@ namespace {
 // The list is a convenience: a folder or disk that refuses it costs the user nothing else.
 void StoreRecentHeroes(const std::string& file, const std::vector<std::string>& paths) {
   if (file.empty()) return;
-  std::error_code error;
-  fs::create_directories(fs::path(file).parent_path(), error);
-  WriteFileAtomically(file, RecentHeroesBytes(paths));
+  WriteOwnFile(PathFromUtf8(file), RecentHeroesBytes(paths));
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ struct WriteFaults {
 WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                 const WriteFaults& faults = {});
 
+// The same for a file of the program's own, such as a setting, whose folder its first write
+// makes where it is missing.
+WriteResult WriteOwnFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Tests only: faults that every write meets whose caller asks for none, as a full disk would
 // be met by every save of the program. Linux tests use a real file size limit instead; Windows
 // has none to set.

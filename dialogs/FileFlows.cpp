@@ -163,9 +163,7 @@ void RememberFolder(const FileKind& files, const std::string& chosen) {
   if (folders.file.empty()) return;
   std::string bytes;
   for (const auto& [group, path] : folders.byGroup) bytes += group + "\t" + path + "\n";
-  std::error_code error;
-  fs::create_directories(PathFromUtf8(folders.file).parent_path(), error);
-  WriteFileAtomically(PathFromUtf8(folders.file), bytes);
+  WriteOwnFile(PathFromUtf8(folders.file), bytes);
 }
 
 }  // namespace
