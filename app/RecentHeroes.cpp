@@ -21,14 +21,19 @@ bool Storable(const std::string& path) {
 
 }  // namespace
 
+std::optional<fs::path> AbsoluteFolder(const EnvironmentVariable& environment,
+                                       const char* variable) {
+  std::optional<std::string> value = environment(variable);
+  if (!value || value->empty()) return std::nullopt;
+  fs::path folder = PathFromUtf8(*value);
+  if (!folder.is_absolute()) return std::nullopt;
+  return folder;
+}
+
 std::optional<std::string> ConfigurationFile(const EnvironmentVariable& environment,
                                              std::string_view name) {
-  auto absolute = [&environment](const char* variable) -> std::optional<fs::path> {
-    std::optional<std::string> value = environment(variable);
-    if (!value || value->empty()) return std::nullopt;
-    fs::path folder = PathFromUtf8(*value);
-    if (!folder.is_absolute()) return std::nullopt;
-    return folder;
+  auto absolute = [&environment](const char* variable) {
+    return AbsoluteFolder(environment, variable);
   };
   const fs::path file = PathFromUtf8(std::string(name));
 #ifdef _WIN32

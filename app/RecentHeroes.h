@@ -2,6 +2,7 @@
 // The heroes opened or saved last, newest first, kept between runs in a small file of the
 // user's configuration folder: one path a line, as the system named the file.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ namespace quelmar {
 inline constexpr std::size_t kRecentHeroCount = 6;
 
 using EnvironmentVariable = std::function<std::optional<std::string>(const char* variable)>;
+
+// The folder the environment's `variable` names, where it names an absolute one.
+std::optional<std::filesystem::path> AbsoluteFolder(const EnvironmentVariable& environment,
+                                                    const char* variable);
 
 // The file `name` in the user's configuration folder: $XDG_CONFIG_HOME/quelmar/, else
 // ~/.config/quelmar/ (on Windows %APPDATA%\Quelmar\); none when the environment names no

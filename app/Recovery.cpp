@@ -43,12 +43,8 @@ std::string DrawStem() {
 }  // namespace
 
 std::optional<std::string> RecoveryFolder(const EnvironmentVariable& environment) {
-  auto absolute = [&environment](const char* variable) -> std::optional<fs::path> {
-    std::optional<std::string> value = environment(variable);
-    if (!value || value->empty()) return std::nullopt;
-    fs::path folder = PathFromUtf8(*value);
-    if (!folder.is_absolute()) return std::nullopt;
-    return folder;
+  auto absolute = [&environment](const char* variable) {
+    return AbsoluteFolder(environment, variable);
   };
 #ifdef _WIN32
   if (auto local = absolute("LOCALAPPDATA")) return Utf8FromPath(*local / "Quelmar");
