@@ -11,30 +11,22 @@
 
 namespace quelmar {
 
-namespace {
 std::optional<std::string> ProcessEnvironment(const char* variable) {
   const char* value = std::getenv(variable);
   return value ? std::optional<std::string>(value) : std::nullopt;
 }
-}  // namespace
 
 bool GeneratorApp::InitInstance() {
+  const EnvironmentLookup env = environment ? environment : EnvironmentLookup(ProcessEnvironment);
   MainDialog dialog(state);
-  dialog.nameDatabaseFolders = NameDatabaseFolders(
-      environment ? environment : EnvironmentLookup(ProcessEnvironment), installedNameFolder);
+  dialog.nameDatabaseFolders = NameDatabaseFolders(env, installedNameFolder);
   dialog.startFile = startFile;
-  dialog.recentHeroesFile = RecentHeroesFile(environment ? environment : ProcessEnvironment).value_or("");
-  dialog.recoveryFolder =
-      RecoveryFolder(environment ? environment : ProcessEnvironment).value_or("");
-  dialog.lastFoldersFile =
-      ConfigurationFile(environment ? environment : ProcessEnvironment, "last-folders")
-          .value_or("");
-  dialog.windowSizeFile =
-      ConfigurationFile(environment ? environment : ProcessEnvironment, "window-size")
-          .value_or("");
+  dialog.recentHeroesFile = RecentHeroesFile(env).value_or("");
+  dialog.recoveryFolder = RecoveryFolder(env).value_or("");
+  dialog.lastFoldersFile = ConfigurationFile(env, "last-folders").value_or("");
+  dialog.windowSizeFile = ConfigurationFile(env, "window-size").value_or("");
   dialog.language = language;
-  dialog.languageFile =
-      LanguageSettingFile(environment ? environment : ProcessEnvironment).value_or("");
+  dialog.languageFile = LanguageSettingFile(env).value_or("");
   dialog.DoModal();
   return false;
 }

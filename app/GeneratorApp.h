@@ -1,12 +1,16 @@
 #pragma once
 // The application object: runs the main window until it closes.
 
+#include <optional>
 #include <string>
 
 #include "character/GameState.h"
 #include "names/NameDatabase.h"
 
 namespace quelmar {
+
+// The C library's environment, as it gives it (UTF-8 where the locale is).
+std::optional<std::string> ProcessEnvironment(const char* variable);
 
 class GeneratorApp {
  public:

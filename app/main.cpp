@@ -3,7 +3,6 @@
 // work without a display.
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,10 +79,7 @@ void PrintToStartingConsole() {
 std::vector<std::string> Arguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
-std::optional<std::string> Environment(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value ? std::optional<std::string>(value) : std::nullopt;
-}
+constexpr auto Environment = &quelmar::ProcessEnvironment;
 void PrintToStartingConsole() {}
 #endif
 
