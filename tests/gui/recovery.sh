@@ -24,12 +24,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; ls -l "$state" >&2 2>/dev/null; exit 1; }
 
+source "$(dirname "$0")/../../scripts/own-xvfb.sh"
 start_x() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xpid=$!
-  for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$work/display")
+  own_xvfb "$work" 1280x1024x24
+  xpid=$xvfb
+  export DISPLAY=$display
 }
 
 # start: the program's pid in $pid, its first window focused.
