@@ -105,6 +105,24 @@ class MessageBoxWatch {
     up_ = up;
   }
   int count() const { return count_; }
+  // Waits for the prompt of the refused height, checks it, and takes it with Enter.
+  void AnswerHeightPrompt(gui::Script& script) {
+    script
+        .WaitFor("the range prompt",
+                 [this] {
+                   Look();
+                   return backend_.OnScreen().messageBox != nullptr;
+                 })
+        .WaitUntilMessageBoxReady()
+        .Do([this] {
+          auto* box = static_cast<wxMessageDialog*>(backend_.OnScreen().messageBox);
+          EXPECT_EQ(FromWx(box->GetMessage()), tk::PromptIntegerRange(20, 5000));
+          EXPECT_EQ(FromWx(box->GetLabel()), "Quelmar v 1.4");
+          gui::PressKey(WXK_RETURN);
+        })
+        .WaitFor("the prompt to close",
+                 [this] { return backend_.OnScreen().messageBox == nullptr; });
+  }
   // Watches for `milliseconds`.
   void Watch(gui::Script& script, int milliseconds) {
     auto until = std::make_shared<std::chrono::steady_clock::time_point>();
@@ -155,19 +173,8 @@ TEST_F(RaceEditorGui, ARaceComposedWithRealInputIsSavedLoadedAndMakesAHero) {
   }
   // The edit takes digits only; an out-of-range height is told once, when the focus leaves it.
   TypeInto(script, r::HeightMinEdit, "1x-9", "19");
-  script.Do([&] { gui::ClickWindow(EditorWidget(r::HeightMaxEdit)); })
-      .WaitFor("the range prompt",
-               [&] {
-                 boxes.Look();
-                 return backend.OnScreen().messageBox != nullptr;
-               })
-      .WaitUntilMessageBoxReady()
-      .Do([&] {
-        auto* box = static_cast<wxMessageDialog*>(backend.OnScreen().messageBox);
-        EXPECT_EQ(FromWx(box->GetMessage()), tk::PromptIntegerRange(20, 5000));
-        gui::PressKey(WXK_RETURN);
-      })
-      .WaitFor("the prompt to close", [&] { return backend.OnScreen().messageBox == nullptr; });
+  script.Do([&] { gui::ClickWindow(EditorWidget(r::HeightMaxEdit)); });
+  boxes.AnswerHeightPrompt(script);
   boxes.Watch(script, 1500);
   script.Do([&] {
     EXPECT_EQ(boxes.count(), 1);
@@ -249,20 +256,8 @@ TEST_F(RaceEditorGui, ARefusedHeightIsToldOnceAtEachTakeOverAndKeepsTheFocus) {
       [&] { gui::ClickWindow(EditorWidget(r::SaveButton)); },
   };
   for (int take = 0; take < 2; ++take) {
-    script.Do(takeOvers[take])
-        .WaitFor("the range prompt",
-                 [&] {
-                   boxes.Look();
-                   return backend.OnScreen().messageBox != nullptr;
-                 })
-        .WaitUntilMessageBoxReady()
-        .Do([&] {
-          auto* box = static_cast<wxMessageDialog*>(backend.OnScreen().messageBox);
-          EXPECT_EQ(FromWx(box->GetMessage()), tk::PromptIntegerRange(20, 5000));
-          EXPECT_EQ(FromWx(box->GetLabel()), "Quelmar v 1.4");
-          gui::PressKey(WXK_RETURN);
-        })
-        .WaitFor("the prompt to close", [&] { return backend.OnScreen().messageBox == nullptr; });
+    script.Do(takeOvers[take]);
+    boxes.AnswerHeightPrompt(script);
     boxes.Watch(script, 1500);
     script.Do([&, take] {
       EXPECT_EQ(boxes.count(), take + 1);
