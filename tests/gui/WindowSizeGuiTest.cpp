@@ -100,12 +100,8 @@ TEST_F(WindowSizeGui, FitsTheScreenResizesAndTheSheetTakesTheRoom) {
             wxPoint(dialog.WindowSize()->width, dialog.WindowSize()->height));
         EXPECT_NEAR(back.x, panel->GetClientSize().x, 2);
         EXPECT_NEAR(back.y, panel->GetClientSize().y, 2);
-        gui::ClickWindow(Widget(ids::main::NameEdit));
       })
-      .WaitFor("the pointer over the name",
-               [&] { return gui::IsUnderPointer(Widget(ids::main::NameEdit)); })
-      .WaitUntilIdle()
-      .Do([&] { gui::PressKey(WXK_ESCAPE); })
+      .EndWithEscape(dialog, false)
       .WaitFor("the main window to close", [&] { return !dialog.IsOpen(); });
   Run(script);
 }
@@ -118,12 +114,8 @@ TEST_F(WindowSizeGui, AKeptSizeIsKeptWithinTheScreen) {
       .Do([&] {
         wxTopLevelWindow* frame = backend.WindowOf(dialog);
         EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(frame->GetScreenRect()));
-        gui::ClickWindow(Widget(ids::main::NameEdit));
       })
-      .WaitFor("the pointer over the name",
-               [&] { return gui::IsUnderPointer(Widget(ids::main::NameEdit)); })
-      .WaitUntilIdle()
-      .Do([&] { gui::PressKey(WXK_ESCAPE); })
+      .EndWithEscape(dialog, false)
       .WaitFor("the main window to close", [&] { return !dialog.IsOpen(); });
   Run(script);
 }
