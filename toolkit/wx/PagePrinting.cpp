@@ -216,7 +216,7 @@ void SizeToPaper(wxPreviewFrame& frame, wxPrintPreview& preview) {
   const wxSize paper = PaperAtFullSize(preview);
   const int bar = frame.GetControlBar() ? frame.GetControlBar()->GetBestSize().y : 0;
   frame.SetClientSize(paper.x + kPaperRoom, paper.y + kPaperRoom + bar);
-  const int display = wxDisplay::GetFromWindow(frame.GetParent());
+  const int display = wxDisplay::GetFromWindow(frame.GetParent() ? frame.GetParent() : &frame);
   const wxRect room = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display))
                           .GetClientArea();
   const wxSize size = frame.GetSize();
