@@ -10,5 +10,10 @@ shift 2
 release="$build/release"
 cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DQUELMAR_BENCH=ON -DQUELMAR_TESTS=OFF >/dev/null
 cmake --build "$release" -j "$jobs" --target quelmar_bench >/dev/null
-exec xvfb-run -a -s "-screen 0 1600x1000x24" "$release/bench/quelmar_bench" \
+source "$(dirname "$0")/own-xvfb.sh"
+dir=$(mktemp -d)
+xvfb=
+trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
+own_xvfb "$dir" 1600x1000x24
+DISPLAY=$display "$release/bench/quelmar_bench" \
   --benchmark_out="$build/bench.json" --benchmark_out_format=json "$@"
