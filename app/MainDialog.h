@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/AboutDialog.h"
+#include "app/FileKinds.h"
 #include "app/Recovery.h"
 #include "character/GameState.h"
 #include "classes/ui/ClassEditorDialog.h"
@@ -159,8 +161,11 @@ class MainDialog : public tk::Dialog {
   // A .hero, .race or .class file named outside the file dialogs, opened as the menu or the
   // lists would open it; a hero replaces one above level 0 only when the user agrees.
   void OpenNamedFile(const std::string& name);
-  void OpenStartRaceFile(const std::string& path);
-  void OpenStartClassFile(const std::string& path);
+  // The openers of app/FileKinds.cpp's rows.
+  void OpenNamedHero(const std::string& path);
+  void OpenNamedRace(const std::string& path);
+  void OpenNamedClass(const std::string& path);
+  friend std::span<const FileKindRow> FileKinds();
   // The replace question, when a hero above level 0 exists; true when it may be replaced.
   bool MayReplaceHero();
   void LoadRecentHeroes();

@@ -2,46 +2,21 @@
 // shows of the hero's file and keeps of itself.
 #include <utility>
 
+#include "app/FileKinds.h"
 #include "app/MainDialog.h"
 #include "app/Questions.h"
 #include "app/WindowState.h"
-#include "classes/ui/ClassFiles.h"
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
 #include "herofile/HeroFile.h"
 #include "i18n/Translate.h"
-#include "races/ui/RaceFiles.h"
 #include "resources/ResourceIds.h"
 #include "sheet/SheetFile.h"
 
 namespace quelmar {
 
 namespace m = ids::main;
-
-namespace {
-
-const FileKind kHeroFiles{
-    // TRANSLATORS: a filter of the file dialogs: its label, "|", its pattern, "||"; translate
-    // only the label.
-    N_("Súbor s postavou (*.hero)|*.hero||"),
-    kHeroFileExtension,
-    // TRANSLATORS: the version text found in the file follows.
-    N_("Nesprávna verzia hrdinu: "),
-    // TRANSLATORS: completes "... it is not a file %s": a hero file.
-    N_("s postavou"),
-    {&kRaceFiles, &kClassFiles}};
-// Only ever written, so neither a version nor a damaged file can be told of.
-const FileKind kTextFiles{
-    // TRANSLATORS: a filter of the file dialogs: its label, "|", its pattern, "||"; translate
-    // only the label.
-    N_("Text Files (*.txt)|*.txt||"), kTextFileExtension, "",
-    // TRANSLATORS: completes "... it is not a file %s": a text file.
-    N_("s textom"),
-    {},
-    kExportFolders};
-
-}  // namespace
 
 void MainDialog::BindHeroFile() {
   using tk::Event;

@@ -96,8 +96,9 @@ void MainDialog::OnRecentHero(std::size_t position) {
     ForgetHero(path);
     return;
   }
-  // The same way as "Otvoriť...", the question before a hero is replaced included.
-  if (MayReplaceHero()) ReadHero(&path);
+  // The same way as "Otvoriť...", the question before a hero is replaced included; a hero
+  // saved under another extension is still a hero.
+  OpenNamedHero(path);
 }
 
 void MainDialog::OnFilesDropped(const std::vector<std::string>& paths) {
