@@ -88,7 +88,7 @@ void MainDialog::OpenHero() {
 
 // Without a path the user picks the file.
 void MainDialog::ReadHero(const std::string* path) {
-  UpdateData(true);
+  ControlsToMembers();
   HeroFile file{{}, state_.races.custom(), state_.classes.custom()};
   bool refused = false;
   auto read = [&](ByteReader& reader) {
@@ -110,7 +110,7 @@ void MainDialog::ReadHero(const std::string* path) {
     RememberHero(openedPath);
     ShowOpenedHero();
   }
-  UpdateData(false);
+  MembersToControls();
   // Before the first hero the level-up controls stay as start-up left them.
   if (state_.hero.level > 0) FillHitPointRollChoices();
 }
@@ -138,7 +138,7 @@ void MainDialog::ShowOpenedHero() {
 
 void MainDialog::OnExportTxt() {
   if (state_.hero.level < 1) return;
-  UpdateData(true);
+  ControlsToMembers();
   SaveChosenFile(kTextFiles, state_.hero.name, [this] { return SheetFileBytes(sheetText); });
 }
 

@@ -28,7 +28,7 @@ void MainDialog::GenerateLevelOne() {
                      tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::kIdYes) {
     return;
   }
-  UpdateData(true);
+  ControlsToMembers();
   if (nameText.empty()) {
     tk::MessageBox(_("Nezadal si meno"));
     return;
@@ -74,17 +74,17 @@ void MainDialog::GenerateLevelOne() {
 
   EnableHeroControls();
   EnableControl(m::LowerLevelButton, false);
-  UpdateData(false);
+  MembersToControls();
   FillHitPointRollChoices();
 }
 
 void MainDialog::FillHitPointRollChoices() {
-  UpdateData(true);
+  ControlsToMembers();
   ListReset(m::HitPointRollList);
   const Hero& hero = state_.hero;
   if (hero.level < 9) {
     EnableControl(m::LevelUpEnteredRollRadio, true);
-    UpdateData(false);
+    MembersToControls();
     for (const auto& item :
          HitPointRollChoices(state_.classes[hero.classSlot], hero.attributeBonuses[Constitution])) {
       ListAppend(m::HitPointRollList, item);
@@ -99,11 +99,11 @@ void MainDialog::FillHitPointRollChoices() {
     EnableControl(m::HitPointRollList, false);
     hitPointRollIndex = -1;
   }
-  UpdateData(false);
+  MembersToControls();
 }
 
 void MainDialog::RaiseLevel() {
-  UpdateData(true);
+  ControlsToMembers();
   EnableControl(m::LowerLevelButton, true);
   LevelUpChoices choices{state_.settings.levelUpMethod, hitPointRollIndex, hitPointGainIndex};
   int level = RaiseHeroLevel(
@@ -116,18 +116,18 @@ void MainDialog::RaiseLevel() {
   HeroChanged();
   if (level >= kMaxLevel) EnableControl(m::RaiseLevelButton, false);
   BuildCharacterSheetText();
-  UpdateData(false);
+  MembersToControls();
   FillHitPointRollChoices();
 }
 
 void MainDialog::LowerLevel() {
-  UpdateData(true);
+  ControlsToMembers();
   EnableControl(m::RaiseLevelButton, true);
   int level = LowerHeroLevel(state_.hero);
   HeroChanged();
   if (level <= 1) EnableControl(m::LowerLevelButton, false);
   BuildCharacterSheetText();
-  UpdateData(false);
+  MembersToControls();
   FillHitPointRollChoices();
 }
 

@@ -22,7 +22,7 @@ void MainDialog::BindNames() {
 }
 
 void MainDialog::OnRandomName() {
-  UpdateData(true);
+  ControlsToMembers();
   // File dialogs may have moved the working directory; the database path is a full one, and
   // the start directory comes back as it always did.
   std::error_code error;
@@ -31,7 +31,7 @@ void MainDialog::OnRandomName() {
   if (!nameDatabasePath.empty()) {
     if (auto name = DrawName(nameDatabasePath, tag, state_.random, kHeroTextBytes)) nameText = *name;
   }
-  UpdateData(false);
+  MembersToControls();
 }
 
 void MainDialog::BuildNameDatabaseMenu() {

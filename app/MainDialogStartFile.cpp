@@ -38,7 +38,7 @@ void MainDialog::OpenNamedHero(const std::string& path) {
 
 // A file that cannot be used leaves the start-up's choice as it was.
 void MainDialog::OpenNamedRace(const std::string& path) {
-  UpdateData(true);
+  ControlsToMembers();
   const int previous = raceIndex;
   if (!LoadRaceFile(&path)) {
     raceIndex = previous;
@@ -49,7 +49,7 @@ void MainDialog::OpenNamedRace(const std::string& path) {
 }
 
 void MainDialog::OpenNamedClass(const std::string& path) {
-  UpdateData(true);
+  ControlsToMembers();
   const int previous = classIndex;
   if (!LoadClassFile(&path)) {
     classIndex = previous;

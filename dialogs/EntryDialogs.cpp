@@ -35,7 +35,7 @@ bool RollEntryDialog::OnInitDialog() {
     for (int r = 0; r < 4; ++r) ShowControl(ids::roll::Lists[a][r], r < rollCount_[a]);
   }
   if (manualAlignment_) EnableControl(ids::roll::AlignmentRollList, false);
-  UpdateData(false);
+  MembersToControls();
   return true;
 }
 
@@ -47,7 +47,7 @@ void RollEntryDialog::DoDataExchange(tk::DataExchange& dx) {
 }
 
 void RollEntryDialog::OnOK() {
-  UpdateData(true);
+  ControlsToMembers();
   for (int a = 0; a < kAttributeCount; ++a) {
     for (int r = rollCount_[a] - 1; r >= 0; --r) {
       if (rollEntries[a][r] <= 0) {
@@ -56,7 +56,7 @@ void RollEntryDialog::OnOK() {
       }
     }
   }
-  UpdateData(false);
+  MembersToControls();
   EndDialog(tk::kIdOk);
 }
 
@@ -81,7 +81,7 @@ bool SpecializationDialog::OnInitDialog() {
     ListAppend(ids::specialization::ChoiceList, builtin ? _(name) : name);
   }
   choiceIndex = 0;
-  UpdateData(false);
+  MembersToControls();
   return true;
 }
 

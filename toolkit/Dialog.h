@@ -51,7 +51,11 @@ class Dialog {
   // --- Modal run --------------------------------------------------------------------------
   int DoModal();
   void EndDialog(int result);
-  bool UpdateData(bool saveAndValidate = true);
+  // The data exchange each way: the controls taken over into the members, checked (false
+  // when a check refused a field, whose prompt has been shown), or the members moved into the
+  // controls.
+  bool ControlsToMembers();
+  void MembersToControls();
 
   virtual bool OnInitDialog();  // the base moves the members into the controls
   virtual void DoDataExchange(DataExchange&) {}
@@ -144,6 +148,7 @@ class Dialog {
   virtual bool OnUnroutedCommand(int /*command*/) { return false; }
 
  private:
+  bool Exchange(bool saveAndValidate);
   void ResetModel();
   ControlState& Mutable(int id);
   void Changed(int id);

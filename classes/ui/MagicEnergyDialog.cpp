@@ -31,7 +31,7 @@ void MagicEnergyDialog::DoDataExchange(tk::DataExchange& dx) {
 }
 
 void MagicEnergyDialog::OnConfirmMagicEnergy() {
-  if (!UpdateData(true)) return;
+  if (!ControlsToMembers()) return;
   if (RowFalls(values)) {
     tk::MessageBox(_(kFallingRowMessage), resources::ProgramCaption(), tk::MessageIcon::Warning);
     return;
