@@ -194,8 +194,8 @@ class MainDialog : public tk::Dialog {
   int genderIndex = 0;
 
   tk::MenuPtr nameDatabaseMenu;
-  std::string nameDatabasePath;                 // full path; empty when there is none
-  std::vector<std::string> nameDatabasePaths_;  // of the "Databázy mien" entries, in order
+  std::string chosenNameDatabase_;                // full path; empty when there is none
+  std::vector<std::string> nameDatabaseEntries_;  // the paths of "Databázy mien", in order
   std::string startDirectory;
   std::vector<std::string> recentHeroes_;  // newest first
   std::string nextLanguage_;               // the one marked in "Jazyk"

@@ -1,9 +1,8 @@
 #include "dialogs/EntryDialogs.h"
 
 #include "character/Advancement.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "i18n/Translate.h"
-#include "resources/ResourceIds.h"
-#include "resources/Templates.h"
 
 namespace quelmar {
 namespace {
@@ -19,7 +18,7 @@ std::string MissingRollMessage(int attribute, int roll) {
                       {std::to_string(roll), _(kRollWords[attribute])});
 }
 
-RollEntryDialog::RollEntryDialog() : Dialog(resources::RollEntryDialogTemplate()) {}
+RollEntryDialog::RollEntryDialog() : Dialog(RollEntryDialogTemplate()) {}
 
 void RollEntryDialog::Prepare(const RaceRules& race, const ClassRules& rules,
                               bool manualAlignment) {
@@ -60,7 +59,7 @@ void RollEntryDialog::OnOK() {
   EndDialog(tk::kIdOk);
 }
 
-AttributeEntryDialog::AttributeEntryDialog() : Dialog(resources::AttributeEntryDialogTemplate()) {}
+AttributeEntryDialog::AttributeEntryDialog() : Dialog(AttributeEntryDialogTemplate()) {}
 
 void AttributeEntryDialog::DoDataExchange(tk::DataExchange& dx) {
   for (int a = 0; a < kAttributeCount; ++a) {
@@ -70,7 +69,7 @@ void AttributeEntryDialog::DoDataExchange(tk::DataExchange& dx) {
 }
 
 SpecializationDialog::SpecializationDialog(const GameState& state)
-    : Dialog(resources::SpecializationDialogTemplate()), state_(state) {}
+    : Dialog(SpecializationDialogTemplate()), state_(state) {}
 
 bool SpecializationDialog::OnInitDialog() {
   Dialog::OnInitDialog();

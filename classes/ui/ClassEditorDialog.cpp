@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "classes/ClassFile.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "classes/ui/ClassFiles.h"
 #include "core/Vocabulary.h"
-#include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace quelmar {
@@ -18,7 +18,7 @@ void ShowWarning(const std::string& text) {
 }
 }  // namespace
 
-ClassEditorDialog::ClassEditorDialog() : Dialog(resources::ClassEditorDialogTemplate()) {
+ClassEditorDialog::ClassEditorDialog() : Dialog(ClassEditorDialogTemplate()) {
   SetPromptCaption(resources::ProgramCaption());
   using tk::Event;
   Bind(e::LoadButton, Event::Click, [this] { OnLoadClass(); });

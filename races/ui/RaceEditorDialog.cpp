@@ -2,15 +2,15 @@
 
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "races/ui/RaceFiles.h"
-#include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace quelmar {
 
 namespace r = ids::raceEditor;
 
-RaceEditorDialog::RaceEditorDialog() : Dialog(resources::RaceEditorDialogTemplate()) {
+RaceEditorDialog::RaceEditorDialog() : Dialog(RaceEditorDialogTemplate()) {
   SetPromptCaption(resources::ProgramCaption());
   using tk::Event;
   Bind(r::LoadButton, Event::Click, [this] { OnLoadRace(); });

@@ -14,6 +14,7 @@
 
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "support/TestFiles.h"
 

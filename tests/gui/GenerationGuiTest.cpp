@@ -13,6 +13,7 @@
 #include "app/MainDialog.h"
 #include "app/Questions.h"
 #include "core/Vocabulary.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "sheet/CharacterSheet.h"

@@ -18,6 +18,7 @@
 #include "app/MainDialog.h"
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "support/TestFiles.h"
 #include "toolkit/DataExchange.h"

@@ -15,6 +15,7 @@
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
 #include "app/Questions.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
