@@ -30,21 +30,11 @@ namespace quelmar {
 // What the sheet field shows until the first hero exists, with the edit's CR LF line ends.
 std::string HelpText();
 
-class MainDialog : public tk::Dialog {
- public:
-  // A seed makes the dice repeatable (tests); without one they are seeded from the clock.
-  explicit MainDialog(GameState& state, std::optional<std::uint32_t> seed = std::nullopt);
-  ~MainDialog() override;
-
-  bool OnInitDialog() override;
-  void DoDataExchange(tk::DataExchange& dx) override;
-  // Escape and the close box: the program ends once MayEnd agrees.
-  void OnCancel() override;
-
-  GameState& state() { return state_; }
-
-  // Set before DoModal. Searched for name databases after data/ under the start directory (the
-  // user's and the installed ones).
+// How the main window is set up before its run: where it finds and keeps its files, what it
+// opens at the start and the language it shows.
+struct MainWindowSettings {
+  // Searched for name databases after data/ under the start directory (the user's and the
+  // installed ones).
   std::vector<std::string> nameDatabaseFolders;
   // A .hero, .race or .class file named on the command line, opened at the end of start-up.
   std::string startFile;
@@ -61,15 +51,38 @@ class MainDialog : public tk::Dialog {
   // Where the copy of an unsaved hero is kept (empty: nowhere), and the copies of programs
   // that ended are offered from.
   std::string recoveryFolder;
+};
 
-  // The secondary dialogs, constructed with the window so that they keep their values between
-  // showings.
+// The main window's secondary dialogs, constructed with it so that they keep their values
+// between showings.
+struct SecondaryDialogs {
+  explicit SecondaryDialogs(const GameState& state) : specializationDialog(state) {}
   RollEntryDialog rollEntryDialog;
   AttributeEntryDialog attributeEntryDialog;
   SpecializationDialog specializationDialog;
   AboutDialog aboutDialog;
   RaceEditorDialog raceEditorDialog;
   ClassEditorDialog classEditorDialog;
+};
+
+class MainDialog : public tk::Dialog {
+ public:
+  // A seed makes the dice repeatable (tests); without one they are seeded from the clock.
+  explicit MainDialog(GameState& state, std::optional<std::uint32_t> seed = std::nullopt);
+  ~MainDialog() override;
+
+  bool OnInitDialog() override;
+  void DoDataExchange(tk::DataExchange& dx) override;
+  // Escape and the close box: the program ends once MayEnd agrees.
+  void OnCancel() override;
+
+  GameState& state() { return state_; }
+
+  // Set before DoModal.
+  MainWindowSettings& settings() { return settings_; }
+  // The secondary dialogs, for the tests that look at them or drive them.
+  SecondaryDialogs& dialogs() { return dialogs_; }
+  const SecondaryDialogs& dialogs() const { return dialogs_; }
 
  protected:
   bool OnUnroutedCommand(int command) override;
@@ -208,6 +221,8 @@ class MainDialog : public tk::Dialog {
   // A posted copy runs only while the window lives.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
+  MainWindowSettings settings_;
+  SecondaryDialogs dialogs_;
   GameState& state_;
   std::optional<std::uint32_t> seed_;
 };

@@ -64,16 +64,16 @@ void MainDialog::ShowTitle() {
 }
 
 void MainDialog::LoadWindowSize() {
-  if (windowSizeFile.empty()) return;
-  if (auto bytes = ReadFileBytes(PathFromUtf8(windowSizeFile))) {
+  if (settings_.windowSizeFile.empty()) return;
+  if (auto bytes = ReadFileBytes(PathFromUtf8(settings_.windowSizeFile))) {
     SetWindowSize(ParseWindowSize(*bytes));
   }
 }
 
 // A convenience, as the recent heroes are: a folder that refuses it costs nothing else.
 void MainDialog::KeepWindowSize() {
-  if (windowSizeFile.empty() || !WindowSize()) return;
-  WriteOwnFile(PathFromUtf8(windowSizeFile), WindowSizeBytes(*WindowSize()));
+  if (settings_.windowSizeFile.empty() || !WindowSize()) return;
+  WriteOwnFile(PathFromUtf8(settings_.windowSizeFile), WindowSizeBytes(*WindowSize()));
 }
 
 bool MainDialog::MayReplaceHero() {

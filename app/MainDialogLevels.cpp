@@ -43,16 +43,16 @@ void MainDialog::GenerateLevelOne() {
           RollAttributes(race, rules, settings.manualAlignment, alignmentIndex, state_.random);
       break;
     case CreationMethod::EnteredRolls:
-      rollEntryDialog.Prepare(race, rules, settings.manualAlignment);
-      if (rollEntryDialog.DoModal() != tk::kIdOk) return;
-      attributes = AttributesFromRolls(race, rules, rollEntryDialog.rollEntries,
-                                       rollEntryDialog.alignmentRoll, settings.manualAlignment,
-                                       alignmentIndex);
+      dialogs_.rollEntryDialog.Prepare(race, rules, settings.manualAlignment);
+      if (dialogs_.rollEntryDialog.DoModal() != tk::kIdOk) return;
+      attributes = AttributesFromRolls(race, rules, dialogs_.rollEntryDialog.rollEntries,
+                                       dialogs_.rollEntryDialog.alignmentRoll,
+                                       settings.manualAlignment, alignmentIndex);
       break;
     case CreationMethod::EnteredAttributes:
-      if (attributeEntryDialog.DoModal() != tk::kIdOk) return;
-      attributes = AttributesFromEntries(attributeEntryDialog.enteredAttributes,
-                                         attributeEntryDialog.enteredAlignment);
+      if (dialogs_.attributeEntryDialog.DoModal() != tk::kIdOk) return;
+      attributes = AttributesFromEntries(dialogs_.attributeEntryDialog.enteredAttributes,
+                                         dialogs_.attributeEntryDialog.enteredAlignment);
       break;
   }
 
@@ -109,8 +109,8 @@ void MainDialog::RaiseLevel() {
   int level = RaiseHeroLevel(
       state_.hero, state_.classes, choices,
       [this] {
-        specializationDialog.DoModal();
-        return specializationDialog.choiceIndex;
+        dialogs_.specializationDialog.DoModal();
+        return dialogs_.specializationDialog.choiceIndex;
       },
       state_.random);
   HeroChanged();

@@ -39,7 +39,8 @@ void MainDialog::OnRandomName() {
 void MainDialog::BuildNameDatabaseMenu() {
   nameDatabaseMenu = tk::Menu::CreatePopup();
   std::vector<std::string> folders = {StartNameFolder(startDirectory)};
-  folders.insert(folders.end(), nameDatabaseFolders.begin(), nameDatabaseFolders.end());
+  folders.insert(folders.end(), settings_.nameDatabaseFolders.begin(),
+                 settings_.nameDatabaseFolders.end());
   nameDatabaseEntries_.clear();
   for (const NameDatabaseFile& file : ListNameDatabases(folders)) {
     const int command = ids::cmd::NameDatabaseFirst + static_cast<int>(nameDatabaseEntries_.size());

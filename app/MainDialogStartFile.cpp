@@ -15,7 +15,7 @@ namespace quelmar {
 namespace fs = std::filesystem;
 
 void MainDialog::OpenStartFile() {
-  if (!startFile.empty()) OpenNamedFile(startFile);
+  if (!settings_.startFile.empty()) OpenNamedFile(settings_.startFile);
 }
 
 void MainDialog::OpenNamedFile(const std::string& name) {

@@ -61,6 +61,16 @@ void Dialog::EndDialog(int result) {
   CurrentBackend().EndModal(*this, result);
 }
 
+void DialogBackendAccess::BeginRun(Dialog& dialog) {
+  dialog.BeginRun();
+}
+void DialogBackendAccess::SetView(Dialog& dialog, DialogView* view) {
+  dialog.SetView(view);
+}
+void DialogBackendAccess::MarkClosed(Dialog& dialog) {
+  dialog.MarkClosed();
+}
+
 bool Dialog::ControlsToMembers() { return Exchange(true); }
 
 void Dialog::MembersToControls() { Exchange(false); }

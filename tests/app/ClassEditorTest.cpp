@@ -126,7 +126,7 @@ TEST_F(ClassEditorTest, AClassComposedInTheEditorGivesHeroesTheRowsItShowed) {
     });
     d.Menu(ids::cmd::ClassEditor);
     EXPECT_EQ(state.classes.custom(), before);
-    const ClassEditorFields& shown = dialog->classEditorDialog.fields;
+    const ClassEditorFields& shown = dialog->dialogs().classEditorDialog.fields;
 
     LoadClass(d, file);
     const ClassRules& loaded = state.classes.custom();

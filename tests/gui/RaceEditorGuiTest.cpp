@@ -35,9 +35,9 @@ class RaceEditorGui : public gui::ProgramTest {
  protected:
   RaceEditorGui() : ProgramTest(9) {}
 
-  RaceEditorDialog& editor() { return dialog.raceEditorDialog; }
+  RaceEditorDialog& editor() { return dialog.dialogs().raceEditorDialog; }
   wxWindow* EditorWidget(int id) const {
-    return backend.ControlWindow(dialog.raceEditorDialog, id);
+    return backend.ControlWindow(dialog.dialogs().raceEditorDialog, id);
   }
   std::string EditText(int id) const {
     return FromWx(static_cast<wxTextCtrl*>(EditorWidget(id))->GetValue());
