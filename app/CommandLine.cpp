@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/FileKinds.h"
 #include "i18n/Translate.h"
 
 namespace quelmar {
@@ -34,15 +35,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText(std::string_view version) {
   return i18n::Format(
-      // TRANSLATORS: %s is the version. SÚBOR names the argument; keep the options' spelling
-      // and the alignment of their descriptions.
+      // TRANSLATORS: the first %s is the version, the second the kinds of file opened, e.g.
+      // "hrdina (.hero), rasa (.race) alebo povolanie (.class)". SÚBOR names the argument;
+      // keep the options' spelling and the alignment of their descriptions.
       _("Quelmar %s: vytvorí a vedie hrdinu pre hru na hrdinov DrD.\n"
-        "SÚBOR sa otvorí po štarte: hrdina (.hero), rasa (.race) alebo povolanie (.class).\n"
+        "SÚBOR sa otvorí po štarte: %s.\n"
         "\n"
         "Použitie: quelmar [-h] [--version] [SÚBOR]\n"
         "  -h, --help   vypíše tento návod a skončí\n"
         "  --version    vypíše verziu a skončí\n"),
-      {version});
+      {version, OpenedKindsText()});
 }
 
 }  // namespace quelmar

@@ -13,14 +13,15 @@ namespace quelmar {
 bool GeneratorApp::InitInstance() {
   const EnvironmentLookup env = environment ? environment : EnvironmentLookup(ProcessEnvironment);
   MainDialog dialog(state);
-  dialog.nameDatabaseFolders = NameDatabaseFolders(env, installedNameFolder);
-  dialog.startFile = startFile;
-  dialog.recentHeroesFile = RecentHeroesFile(env).value_or("");
-  dialog.recoveryFolder = RecoveryFolder(env).value_or("");
-  dialog.lastFoldersFile = ConfigurationFile(env, "last-folders").value_or("");
-  dialog.windowSizeFile = ConfigurationFile(env, "window-size").value_or("");
-  dialog.language = language;
-  dialog.languageFile = LanguageSettingFile(env).value_or("");
+  MainWindowSettings& settings = dialog.settings();
+  settings.nameDatabaseFolders = NameDatabaseFolders(env, installedNameFolder);
+  settings.startFile = startFile;
+  settings.recentHeroesFile = RecentHeroesFile(env).value_or("");
+  settings.recoveryFolder = RecoveryFolder(env).value_or("");
+  settings.lastFoldersFile = ConfigurationFile(env, "last-folders").value_or("");
+  settings.windowSizeFile = ConfigurationFile(env, "window-size").value_or("");
+  settings.language = language;
+  settings.languageFile = LanguageSettingFile(env).value_or("");
   dialog.DoModal();
   return false;
 }

@@ -35,8 +35,8 @@ std::string HelpText() {
 
 MainDialog::MainDialog(GameState& state, std::optional<std::uint32_t> seed)
     : Dialog(resources::MainDialogTemplate()),
-      specializationDialog(state),
       sheetText(HelpText()),
+      dialogs_(state),
       state_(state),
       seed_(seed) {
   SetIcon(ids::kIcon);
@@ -92,12 +92,12 @@ bool MainDialog::OnInitDialog() {
   SetCaption(resources::ProgramCaption());
   BuildNameDatabaseMenu();
   LoadRecentHeroes();
-  UseLastFolders(lastFoldersFile, tk::DocumentsFolder());
+  UseLastFolders(settings_.lastFoldersFile, tk::DocumentsFolder());
   LoadWindowSize();
-  MarkLanguage(language);
+  MarkLanguage(settings_.language);
   OnRandomAll();
   SetCheck(m::AdjustAttributesCheck, true);
-  recovery_.SetFolder(recoveryFolder);
+  recovery_.SetFolder(settings_.recoveryFolder);
   tk::SetEndingHandlers(
       {.keep = [this] { KeepRecoveryCopy(); }, .mayEnd = [this] { return MayEnd(); }});
   endingHandlersSet_ = true;
@@ -123,7 +123,7 @@ void MainDialog::OnExportXls() {
 }
 
 void MainDialog::OnAbout() {
-  aboutDialog.DoModal();
+  dialogs_.aboutDialog.DoModal();
 }
 
 void MainDialog::OnExit() {

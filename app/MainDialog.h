@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/AboutDialog.h"
+#include "app/FileKinds.h"
 #include "app/Recovery.h"
 #include "character/GameState.h"
 #include "classes/ui/ClassEditorDialog.h"
@@ -28,21 +30,11 @@ namespace quelmar {
 // What the sheet field shows until the first hero exists, with the edit's CR LF line ends.
 std::string HelpText();
 
-class MainDialog : public tk::Dialog {
- public:
-  // A seed makes the dice repeatable (tests); without one they are seeded from the clock.
-  explicit MainDialog(GameState& state, std::optional<std::uint32_t> seed = std::nullopt);
-  ~MainDialog() override;
-
-  bool OnInitDialog() override;
-  void DoDataExchange(tk::DataExchange& dx) override;
-  // Escape and the close box: the program ends once MayEnd agrees.
-  void OnCancel() override;
-
-  GameState& state() { return state_; }
-
-  // Set before DoModal. Searched for name databases after data/ under the start directory (the
-  // user's and the installed ones).
+// How the main window is set up before its run: where it finds and keeps its files, what it
+// opens at the start and the language it shows.
+struct MainWindowSettings {
+  // Searched for name databases after data/ under the start directory (the user's and the
+  // installed ones).
   std::vector<std::string> nameDatabaseFolders;
   // A .hero, .race or .class file named on the command line, opened at the end of start-up.
   std::string startFile;
@@ -59,15 +51,38 @@ class MainDialog : public tk::Dialog {
   // Where the copy of an unsaved hero is kept (empty: nowhere), and the copies of programs
   // that ended are offered from.
   std::string recoveryFolder;
+};
 
-  // The secondary dialogs, constructed with the window so that they keep their values between
-  // showings.
+// The main window's secondary dialogs, constructed with it so that they keep their values
+// between showings.
+struct SecondaryDialogs {
+  explicit SecondaryDialogs(const GameState& state) : specializationDialog(state) {}
   RollEntryDialog rollEntryDialog;
   AttributeEntryDialog attributeEntryDialog;
   SpecializationDialog specializationDialog;
   AboutDialog aboutDialog;
   RaceEditorDialog raceEditorDialog;
   ClassEditorDialog classEditorDialog;
+};
+
+class MainDialog : public tk::Dialog {
+ public:
+  // A seed makes the dice repeatable (tests); without one they are seeded from the clock.
+  explicit MainDialog(GameState& state, std::optional<std::uint32_t> seed = std::nullopt);
+  ~MainDialog() override;
+
+  bool OnInitDialog() override;
+  void DoDataExchange(tk::DataExchange& dx) override;
+  // Escape and the close box: the program ends once MayEnd agrees.
+  void OnCancel() override;
+
+  GameState& state() { return state_; }
+
+  // Set before DoModal.
+  MainWindowSettings& settings() { return settings_; }
+  // The secondary dialogs, for the tests that look at them or drive them.
+  SecondaryDialogs& dialogs() { return dialogs_; }
+  const SecondaryDialogs& dialogs() const { return dialogs_; }
 
  protected:
   bool OnUnroutedCommand(int command) override;
@@ -159,8 +174,11 @@ class MainDialog : public tk::Dialog {
   // A .hero, .race or .class file named outside the file dialogs, opened as the menu or the
   // lists would open it; a hero replaces one above level 0 only when the user agrees.
   void OpenNamedFile(const std::string& name);
-  void OpenStartRaceFile(const std::string& path);
-  void OpenStartClassFile(const std::string& path);
+  // The openers of app/FileKinds.cpp's rows.
+  void OpenNamedHero(const std::string& path);
+  void OpenNamedRace(const std::string& path);
+  void OpenNamedClass(const std::string& path);
+  friend std::span<const FileKindRow> FileKinds();
   // The replace question, when a hero above level 0 exists; true when it may be replaced.
   bool MayReplaceHero();
   void LoadRecentHeroes();
@@ -189,8 +207,8 @@ class MainDialog : public tk::Dialog {
   int genderIndex = 0;
 
   tk::MenuPtr nameDatabaseMenu;
-  std::string nameDatabasePath;                 // full path; empty when there is none
-  std::vector<std::string> nameDatabasePaths_;  // of the "Databázy mien" entries, in order
+  std::string chosenNameDatabase_;                // full path; empty when there is none
+  std::vector<std::string> nameDatabaseEntries_;  // the paths of "Databázy mien", in order
   std::string startDirectory;
   std::vector<std::string> recentHeroes_;  // newest first
   std::string nextLanguage_;               // the one marked in "Jazyk"
@@ -203,6 +221,8 @@ class MainDialog : public tk::Dialog {
   // A posted copy runs only while the window lives.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
+  MainWindowSettings settings_;
+  SecondaryDialogs dialogs_;
   GameState& state_;
   std::optional<std::uint32_t> seed_;
 };

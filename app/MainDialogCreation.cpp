@@ -51,29 +51,29 @@ void MainDialog::OnManualHeightWeight() {
 }
 
 void MainDialog::OnGenderChange() {
-  UpdateData(true);
+  ControlsToMembers();
   EnableControl(m::AdjustAttributesCheck, genderIndex != 0);
-  UpdateData(false);
+  MembersToControls();
 }
 
 void MainDialog::OnRandomRace() {
-  UpdateData(true);
+  ControlsToMembers();
   raceIndex = state_.random.RandomBelow(kBuiltinRaceCount);
-  UpdateData(false);
+  MembersToControls();
   OnRaceSelected();
 }
 
 void MainDialog::OnRandomClass() {
-  UpdateData(true);
+  ControlsToMembers();
   classIndex = state_.random.RandomBelow(kBuiltinClassCount);
-  UpdateData(false);
+  MembersToControls();
   OnClassSelected();
 }
 
 void MainDialog::OnRandomGender() {
-  UpdateData(true);
+  ControlsToMembers();
   genderIndex = state_.random.RandomBelow(2);
-  UpdateData(false);
+  MembersToControls();
   OnGenderChange();
 }
 

@@ -2,46 +2,21 @@
 // shows of the hero's file and keeps of itself.
 #include <utility>
 
+#include "app/FileKinds.h"
 #include "app/MainDialog.h"
 #include "app/Questions.h"
 #include "app/WindowState.h"
-#include "classes/ui/ClassFiles.h"
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
 #include "herofile/HeroFile.h"
 #include "i18n/Translate.h"
-#include "races/ui/RaceFiles.h"
 #include "resources/ResourceIds.h"
 #include "sheet/SheetFile.h"
 
 namespace quelmar {
 
 namespace m = ids::main;
-
-namespace {
-
-const FileKind kHeroFiles{
-    // TRANSLATORS: a filter of the file dialogs: its label, "|", its pattern, "||"; translate
-    // only the label.
-    N_("Súbor s postavou (*.hero)|*.hero||"),
-    kHeroFileExtension,
-    // TRANSLATORS: the version text found in the file follows.
-    N_("Nesprávna verzia hrdinu: "),
-    // TRANSLATORS: completes "... it is not a file %s": a hero file.
-    N_("s postavou"),
-    {&kRaceFiles, &kClassFiles}};
-// Only ever written, so neither a version nor a damaged file can be told of.
-const FileKind kTextFiles{
-    // TRANSLATORS: a filter of the file dialogs: its label, "|", its pattern, "||"; translate
-    // only the label.
-    N_("Text Files (*.txt)|*.txt||"), kTextFileExtension, "",
-    // TRANSLATORS: completes "... it is not a file %s": a text file.
-    N_("s textom"),
-    {},
-    kExportFolders};
-
-}  // namespace
 
 void MainDialog::BindHeroFile() {
   using tk::Event;
@@ -89,16 +64,16 @@ void MainDialog::ShowTitle() {
 }
 
 void MainDialog::LoadWindowSize() {
-  if (windowSizeFile.empty()) return;
-  if (auto bytes = ReadFileBytes(PathFromUtf8(windowSizeFile))) {
+  if (settings_.windowSizeFile.empty()) return;
+  if (auto bytes = ReadFileBytes(PathFromUtf8(settings_.windowSizeFile))) {
     SetWindowSize(ParseWindowSize(*bytes));
   }
 }
 
 // A convenience, as the recent heroes are: a folder that refuses it costs nothing else.
 void MainDialog::KeepWindowSize() {
-  if (windowSizeFile.empty() || !WindowSize()) return;
-  WriteOwnFile(PathFromUtf8(windowSizeFile), WindowSizeBytes(*WindowSize()));
+  if (settings_.windowSizeFile.empty() || !WindowSize()) return;
+  WriteOwnFile(PathFromUtf8(settings_.windowSizeFile), WindowSizeBytes(*WindowSize()));
 }
 
 bool MainDialog::MayReplaceHero() {
@@ -113,7 +88,7 @@ void MainDialog::OpenHero() {
 
 // Without a path the user picks the file.
 void MainDialog::ReadHero(const std::string* path) {
-  UpdateData(true);
+  ControlsToMembers();
   HeroFile file{{}, state_.races.custom(), state_.classes.custom()};
   bool refused = false;
   auto read = [&](ByteReader& reader) {
@@ -135,7 +110,7 @@ void MainDialog::ReadHero(const std::string* path) {
     RememberHero(openedPath);
     ShowOpenedHero();
   }
-  UpdateData(false);
+  MembersToControls();
   // Before the first hero the level-up controls stay as start-up left them.
   if (state_.hero.level > 0) FillHitPointRollChoices();
 }
@@ -163,7 +138,7 @@ void MainDialog::ShowOpenedHero() {
 
 void MainDialog::OnExportTxt() {
   if (state_.hero.level < 1) return;
-  UpdateData(true);
+  ControlsToMembers();
   SaveChosenFile(kTextFiles, state_.hero.name, [this] { return SheetFileBytes(sheetText); });
 }
 

@@ -59,14 +59,14 @@ void MainDialog::OnLanguageChosen(int command) {
     if (entry.command == command) code = entry.code;
   }
   if (code.empty() || code == nextLanguage_) return;
-  if (!StoreLanguage(languageFile, code)) {
+  if (!StoreLanguage(settings_.languageFile, code)) {
     // The menu may have moved its mark already; it goes back to the choice still in force.
     MarkLanguage(nextLanguage_);
     ShowError(_("Voľbu jazyka sa nepodarilo uložiť."));
     return;
   }
   MarkLanguage(code);
-  if (code != language) {
+  if (code != settings_.language) {
     tk::MessageBox(_("Zvolený jazyk sa použije pri ďalšom spustení programu."),
                    resources::ProgramCaption());
   }

@@ -28,7 +28,7 @@ void MainDialog::GenerateLevelOne() {
                      tk::MessageIcon::Question, tk::MessageButtons::YesNo) != tk::kIdYes) {
     return;
   }
-  UpdateData(true);
+  ControlsToMembers();
   if (nameText.empty()) {
     tk::MessageBox(_("Nezadal si meno"));
     return;
@@ -43,16 +43,16 @@ void MainDialog::GenerateLevelOne() {
           RollAttributes(race, rules, settings.manualAlignment, alignmentIndex, state_.random);
       break;
     case CreationMethod::EnteredRolls:
-      rollEntryDialog.Prepare(race, rules, settings.manualAlignment);
-      if (rollEntryDialog.DoModal() != tk::kIdOk) return;
-      attributes = AttributesFromRolls(race, rules, rollEntryDialog.rollEntries,
-                                       rollEntryDialog.alignmentRoll, settings.manualAlignment,
-                                       alignmentIndex);
+      dialogs_.rollEntryDialog.Prepare(race, rules, settings.manualAlignment);
+      if (dialogs_.rollEntryDialog.DoModal() != tk::kIdOk) return;
+      attributes = AttributesFromRolls(race, rules, dialogs_.rollEntryDialog.rollEntries,
+                                       dialogs_.rollEntryDialog.alignmentRoll,
+                                       settings.manualAlignment, alignmentIndex);
       break;
     case CreationMethod::EnteredAttributes:
-      if (attributeEntryDialog.DoModal() != tk::kIdOk) return;
-      attributes = AttributesFromEntries(attributeEntryDialog.enteredAttributes,
-                                         attributeEntryDialog.enteredAlignment);
+      if (dialogs_.attributeEntryDialog.DoModal() != tk::kIdOk) return;
+      attributes = AttributesFromEntries(dialogs_.attributeEntryDialog.enteredAttributes,
+                                         dialogs_.attributeEntryDialog.enteredAlignment);
       break;
   }
 
@@ -74,17 +74,17 @@ void MainDialog::GenerateLevelOne() {
 
   EnableHeroControls();
   EnableControl(m::LowerLevelButton, false);
-  UpdateData(false);
+  MembersToControls();
   FillHitPointRollChoices();
 }
 
 void MainDialog::FillHitPointRollChoices() {
-  UpdateData(true);
+  ControlsToMembers();
   ListReset(m::HitPointRollList);
   const Hero& hero = state_.hero;
   if (hero.level < 9) {
     EnableControl(m::LevelUpEnteredRollRadio, true);
-    UpdateData(false);
+    MembersToControls();
     for (const auto& item :
          HitPointRollChoices(state_.classes[hero.classSlot], hero.attributeBonuses[Constitution])) {
       ListAppend(m::HitPointRollList, item);
@@ -99,35 +99,35 @@ void MainDialog::FillHitPointRollChoices() {
     EnableControl(m::HitPointRollList, false);
     hitPointRollIndex = -1;
   }
-  UpdateData(false);
+  MembersToControls();
 }
 
 void MainDialog::RaiseLevel() {
-  UpdateData(true);
+  ControlsToMembers();
   EnableControl(m::LowerLevelButton, true);
   LevelUpChoices choices{state_.settings.levelUpMethod, hitPointRollIndex, hitPointGainIndex};
   int level = RaiseHeroLevel(
       state_.hero, state_.classes, choices,
       [this] {
-        specializationDialog.DoModal();
-        return specializationDialog.choiceIndex;
+        dialogs_.specializationDialog.DoModal();
+        return dialogs_.specializationDialog.choiceIndex;
       },
       state_.random);
   HeroChanged();
   if (level >= kMaxLevel) EnableControl(m::RaiseLevelButton, false);
   BuildCharacterSheetText();
-  UpdateData(false);
+  MembersToControls();
   FillHitPointRollChoices();
 }
 
 void MainDialog::LowerLevel() {
-  UpdateData(true);
+  ControlsToMembers();
   EnableControl(m::RaiseLevelButton, true);
   int level = LowerHeroLevel(state_.hero);
   HeroChanged();
   if (level <= 1) EnableControl(m::LowerLevelButton, false);
   BuildCharacterSheetText();
-  UpdateData(false);
+  MembersToControls();
   FillHitPointRollChoices();
 }
 

@@ -22,32 +22,35 @@ void MainDialog::BindNames() {
 }
 
 void MainDialog::OnRandomName() {
-  UpdateData(true);
+  ControlsToMembers();
   // File dialogs may have moved the working directory; the database path is a full one, and
   // the start directory comes back as it always did.
   std::error_code error;
   std::filesystem::current_path(startDirectory, error);
   const std::string_view tag = genderIndex != 0 ? kFemaleNamesTag : kMaleNamesTag;
-  if (!nameDatabasePath.empty()) {
-    if (auto name = DrawName(nameDatabasePath, tag, state_.random, kHeroTextBytes)) nameText = *name;
+  if (!chosenNameDatabase_.empty()) {
+    if (auto name = DrawName(chosenNameDatabase_, tag, state_.random, kHeroTextBytes)) {
+      nameText = *name;
+    }
   }
-  UpdateData(false);
+  MembersToControls();
 }
 
 void MainDialog::BuildNameDatabaseMenu() {
   nameDatabaseMenu = tk::Menu::CreatePopup();
   std::vector<std::string> folders = {StartNameFolder(startDirectory)};
-  folders.insert(folders.end(), nameDatabaseFolders.begin(), nameDatabaseFolders.end());
-  nameDatabasePaths_.clear();
+  folders.insert(folders.end(), settings_.nameDatabaseFolders.begin(),
+                 settings_.nameDatabaseFolders.end());
+  nameDatabaseEntries_.clear();
   for (const NameDatabaseFile& file : ListNameDatabases(folders)) {
-    const int command = ids::cmd::NameDatabaseFirst + static_cast<int>(nameDatabasePaths_.size());
+    const int command = ids::cmd::NameDatabaseFirst + static_cast<int>(nameDatabaseEntries_.size());
     nameDatabaseMenu->AppendCommand(command, file.name);
-    nameDatabasePaths_.push_back(file.path);
+    nameDatabaseEntries_.push_back(file.path);
   }
-  if (!nameDatabasePaths_.empty()) nameDatabasePath = nameDatabasePaths_.front();
+  if (!nameDatabaseEntries_.empty()) chosenNameDatabase_ = nameDatabaseEntries_.front();
   // In "Nástroje", after "Editor" and "Extrahuj".
   MenuBar()->SubMenu(1)->InsertPopup(2, nameDatabaseMenu, _("Databázy mien"));
-  if (!nameDatabasePaths_.empty()) {
+  if (!nameDatabaseEntries_.empty()) {
     nameDatabaseMenu->CheckRadioItem(ids::cmd::NameDatabaseFirst,
                                      ids::cmd::NameDatabaseFirst + nameDatabaseMenu->Count() - 1,
                                      ids::cmd::NameDatabaseFirst);
@@ -64,10 +67,10 @@ bool MainDialog::OnUnroutedCommand(int command) {
 
 void MainDialog::OnNameDatabaseChosen(int command) {
   const auto entry = static_cast<std::size_t>(command - ids::cmd::NameDatabaseFirst);
-  if (entry >= nameDatabasePaths_.size()) return;
+  if (entry >= nameDatabaseEntries_.size()) return;
   int last = nameDatabaseMenu->ItemId(nameDatabaseMenu->Count() - 1);
   nameDatabaseMenu->CheckRadioItem(ids::cmd::NameDatabaseFirst, last, command);
-  nameDatabasePath = nameDatabasePaths_[entry];
+  chosenNameDatabase_ = nameDatabaseEntries_[entry];
 }
 
 }  // namespace quelmar

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/FileKinds.h"
 #include "app/MainDialog.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
@@ -13,20 +14,6 @@
 #include "toolkit/Printing.h"
 
 namespace quelmar {
-
-namespace {
-
-// Only ever written, so neither a version nor a damaged file can be told of.
-const FileKind kPdfFiles{
-    // TRANSLATORS: a filter of the file dialogs: its label, "|", its pattern, "||"; translate
-    // only the label.
-    N_("PDF súbor (*.pdf)|*.pdf||"), kPdfFileExtension, "",
-    // TRANSLATORS: completes "... it is not a file %s": a PDF file.
-    N_("s PDF"),
-    {},
-    kExportFolders};
-
-}  // namespace
 
 void MainDialog::BindPrint() {
   Bind(ids::cmd::Print, tk::Event::Click, [this] { OnPrint(); });

@@ -45,7 +45,8 @@ void MainDialog::BindRecent() {
 
 void MainDialog::LoadRecentHeroes() {
   recentHeroes_.clear();
-  if (!recentHeroesFile.empty()) recentHeroes_ = ReadRecentHeroes(recentHeroesFile);
+  if (!settings_.recentHeroesFile.empty())
+    recentHeroes_ = ReadRecentHeroes(settings_.recentHeroesFile);
   FillRecentMenu();
 }
 
@@ -76,14 +77,14 @@ void MainDialog::RememberHero(const std::string& path) {
   // One entry a file, however it was named.
   const std::string named = Utf8FromPath(LongPathName(PathFromUtf8(path)));
   recentHeroes_ = WithRecentHero(std::move(recentHeroes_), named);
-  StoreRecentHeroes(recentHeroesFile, recentHeroes_);
+  StoreRecentHeroes(settings_.recentHeroesFile, recentHeroes_);
   tk::AddToRecentDocuments(named);
   FillRecentMenu();
 }
 
 void MainDialog::ForgetHero(const std::string& path) {
   recentHeroes_ = WithoutRecentHero(std::move(recentHeroes_), path);
-  StoreRecentHeroes(recentHeroesFile, recentHeroes_);
+  StoreRecentHeroes(settings_.recentHeroesFile, recentHeroes_);
   FillRecentMenu();
 }
 
@@ -96,8 +97,9 @@ void MainDialog::OnRecentHero(std::size_t position) {
     ForgetHero(path);
     return;
   }
-  // The same way as "Otvoriť...", the question before a hero is replaced included.
-  if (MayReplaceHero()) ReadHero(&path);
+  // The same way as "Otvoriť...", the question before a hero is replaced included; a hero
+  // saved under another extension is still a hero.
+  OpenNamedHero(path);
 }
 
 void MainDialog::OnFilesDropped(const std::vector<std::string>& paths) {

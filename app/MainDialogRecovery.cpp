@@ -65,11 +65,11 @@ void MainDialog::OfferRecoveredHeroes() {
       RecoveryStore::Discard(orphan);
       continue;
     }
-    UpdateData(true);
+    ControlsToMembers();
     TakeOpenedHero(state_, std::move(file));
     state_.heroFile = copy->path;
     ShowOpenedHero();
-    UpdateData(false);
+    MembersToControls();
     FillHitPointRollChoices();
     // This program's own copy exists before the one it came from goes.
     state_.heroUnsaved = true;

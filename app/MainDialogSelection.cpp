@@ -22,7 +22,7 @@ void MainDialog::BindSelection() {
 }
 
 void MainDialog::OnRaceSelected() {
-  UpdateData(true);
+  ControlsToMembers();
   if (raceIndex == kCustomRaceSlot) LoadRaceFile();
   ShowRaceChoice();
 }
@@ -37,11 +37,11 @@ void MainDialog::ShowRaceChoice() {
   for (auto& item : WeightItems(race)) ListAppend(m::WeightList, std::move(item));
   heightIndex = 0;
   weightIndex = 0;
-  UpdateData(false);
+  MembersToControls();
 }
 
 void MainDialog::OnClassSelected() {
-  UpdateData(true);
+  ControlsToMembers();
   if (classIndex == kCustomClassSlot) LoadClassFile();
   ShowClassChoice();
 }
@@ -49,7 +49,7 @@ void MainDialog::OnClassSelected() {
 void MainDialog::ShowClassChoice() {
   if (classIndex < 0 || classIndex >= kClassSlotCount) classIndex = 0;
   state_.hero.className = state_.classes[classIndex].name;
-  UpdateData(false);
+  MembersToControls();
 }
 
 // Without a path the user picks the file.

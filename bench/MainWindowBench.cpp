@@ -10,6 +10,7 @@
 #include "app/MainDialog.h"
 #include "character/GameState.h"
 #include "core/Vocabulary.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/headless/HeadlessBackend.h"
 
@@ -26,7 +27,7 @@ void InMainWindow(benchmark::State& bench, const Body& body) {
   tk::headless::HeadlessBackend backend;
   GameState state;
   MainDialog dialog(state, 17u);
-  backend.OnDialog(ids::kMainDialog, [&](Driver& d) {
+  backend.OnDialog(ids::main::Dialog, [&](Driver& d) {
     body(d, state, backend);
     if (!d.IsOpen()) return;
     // The hero is let go: the question before the end is not what is measured.
@@ -61,7 +62,7 @@ void RaiseLevelClick(benchmark::State& bench) {
       if (state.hero.level == kMaxLevel || state.hero.level == 5) {
         bench.PauseTiming();
         if (state.hero.level == 5) {
-          backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) { s.PressEnter(); });
+          backend.OnDialog(ids::specialization::Dialog, [](Driver& s) { s.PressEnter(); });
           d.Click(m::RaiseLevelButton);
         }
         while (state.hero.level > 6) d.Click(m::LowerLevelButton);

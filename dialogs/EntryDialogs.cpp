@@ -1,9 +1,8 @@
 #include "dialogs/EntryDialogs.h"
 
 #include "character/Advancement.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "i18n/Translate.h"
-#include "resources/ResourceIds.h"
-#include "resources/Templates.h"
 
 namespace quelmar {
 namespace {
@@ -19,7 +18,7 @@ std::string MissingRollMessage(int attribute, int roll) {
                       {std::to_string(roll), _(kRollWords[attribute])});
 }
 
-RollEntryDialog::RollEntryDialog() : Dialog(resources::RollEntryDialogTemplate()) {}
+RollEntryDialog::RollEntryDialog() : Dialog(RollEntryDialogTemplate()) {}
 
 void RollEntryDialog::Prepare(const RaceRules& race, const ClassRules& rules,
                               bool manualAlignment) {
@@ -35,7 +34,7 @@ bool RollEntryDialog::OnInitDialog() {
     for (int r = 0; r < 4; ++r) ShowControl(ids::roll::Lists[a][r], r < rollCount_[a]);
   }
   if (manualAlignment_) EnableControl(ids::roll::AlignmentRollList, false);
-  UpdateData(false);
+  MembersToControls();
   return true;
 }
 
@@ -47,7 +46,7 @@ void RollEntryDialog::DoDataExchange(tk::DataExchange& dx) {
 }
 
 void RollEntryDialog::OnOK() {
-  UpdateData(true);
+  ControlsToMembers();
   for (int a = 0; a < kAttributeCount; ++a) {
     for (int r = rollCount_[a] - 1; r >= 0; --r) {
       if (rollEntries[a][r] <= 0) {
@@ -56,11 +55,11 @@ void RollEntryDialog::OnOK() {
       }
     }
   }
-  UpdateData(false);
+  MembersToControls();
   EndDialog(tk::kIdOk);
 }
 
-AttributeEntryDialog::AttributeEntryDialog() : Dialog(resources::AttributeEntryDialogTemplate()) {}
+AttributeEntryDialog::AttributeEntryDialog() : Dialog(AttributeEntryDialogTemplate()) {}
 
 void AttributeEntryDialog::DoDataExchange(tk::DataExchange& dx) {
   for (int a = 0; a < kAttributeCount; ++a) {
@@ -70,7 +69,7 @@ void AttributeEntryDialog::DoDataExchange(tk::DataExchange& dx) {
 }
 
 SpecializationDialog::SpecializationDialog(const GameState& state)
-    : Dialog(resources::SpecializationDialogTemplate()), state_(state) {}
+    : Dialog(SpecializationDialogTemplate()), state_(state) {}
 
 bool SpecializationDialog::OnInitDialog() {
   Dialog::OnInitDialog();
@@ -81,7 +80,7 @@ bool SpecializationDialog::OnInitDialog() {
     ListAppend(ids::specialization::ChoiceList, builtin ? _(name) : name);
   }
   choiceIndex = 0;
-  UpdateData(false);
+  MembersToControls();
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Builders of template controls, shared by the files that define the dialog templates.
-// Internal to resources/: nothing outside it includes this.
+// Builders of template controls, shared by the files that define the dialog templates: here
+// and beside each dialog that has its own (dialogs/, races/ui/, classes/ui/).
 
 #include <array>
 #include <cstddef>

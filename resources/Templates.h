@@ -1,5 +1,6 @@
 #pragma once
-// The dialog and menu templates of the program.
+// The main window's template and its menu, the About box's, and the texts they share with the
+// dialogs whose templates lie beside them (dialogs/, races/ui/, classes/ui/).
 
 #include <string>
 #include <string_view>
@@ -12,12 +13,6 @@ namespace quelmar::resources {
 const tk::MenuTemplate& MainMenu();
 const tk::DialogTemplate& MainDialogTemplate();
 const tk::DialogTemplate& AboutDialogTemplate();
-const tk::DialogTemplate& RollEntryDialogTemplate();
-const tk::DialogTemplate& AttributeEntryDialogTemplate();
-const tk::DialogTemplate& SpecializationDialogTemplate();
-const tk::DialogTemplate& RaceEditorDialogTemplate();  // RaceEditorTemplate.cpp
-const tk::DialogTemplate& ClassEditorDialogTemplate();
-const tk::DialogTemplate& MagicEnergyDialogTemplate();
 
 // The caption of the main window and of every message box that names one.
 std::string ProgramCaption();

@@ -12,6 +12,7 @@
 namespace tk {
 
 class Dialog;
+class DialogView;
 
 struct MessageBoxRequest {
   std::string text{};
@@ -41,6 +42,15 @@ class Backend {
   virtual void SetEndingHandlers(EndingHandlers handlers) = 0;
   // Tests answer with a folder of their own or none.
   virtual std::string DocumentsFolder() { return {}; }
+};
+
+// What only a backend does to the dialog it runs: a fresh model at the start of each run, the
+// view that shows it, and the mark that the run has ended. Handlers never see these.
+class DialogBackendAccess {
+ public:
+  static void BeginRun(Dialog& dialog);
+  static void SetView(Dialog& dialog, DialogView* view);
+  static void MarkClosed(Dialog& dialog);
 };
 
 // Installs a backend (null: none) and returns the one it replaces, to be put back later.

@@ -61,7 +61,21 @@ void Dialog::EndDialog(int result) {
   CurrentBackend().EndModal(*this, result);
 }
 
-bool Dialog::UpdateData(bool saveAndValidate) {
+void DialogBackendAccess::BeginRun(Dialog& dialog) {
+  dialog.BeginRun();
+}
+void DialogBackendAccess::SetView(Dialog& dialog, DialogView* view) {
+  dialog.SetView(view);
+}
+void DialogBackendAccess::MarkClosed(Dialog& dialog) {
+  dialog.MarkClosed();
+}
+
+bool Dialog::ControlsToMembers() { return Exchange(true); }
+
+void Dialog::MembersToControls() { Exchange(false); }
+
+bool Dialog::Exchange(bool saveAndValidate) {
   DataExchange dx(*this, saveAndValidate);
   try {
     DoDataExchange(dx);
@@ -72,12 +86,12 @@ bool Dialog::UpdateData(bool saveAndValidate) {
 }
 
 bool Dialog::OnInitDialog() {
-  UpdateData(false);
+  MembersToControls();
   return true;
 }
 
 void Dialog::OnOK() {
-  if (!UpdateData(true)) return;
+  if (!ControlsToMembers()) return;
   EndDialog(kIdOk);
 }
 

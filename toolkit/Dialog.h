@@ -51,7 +51,11 @@ class Dialog {
   // --- Modal run --------------------------------------------------------------------------
   int DoModal();
   void EndDialog(int result);
-  bool UpdateData(bool saveAndValidate = true);
+  // The data exchange each way: the controls taken over into the members, checked (false
+  // when a check refused a field, whose prompt has been shown), or the members moved into the
+  // controls.
+  bool ControlsToMembers();
+  void MembersToControls();
 
   virtual bool OnInitDialog();  // the base moves the members into the controls
   virtual void DoDataExchange(DataExchange&) {}
@@ -125,12 +129,20 @@ class Dialog {
   }
   bool AcceptsDroppedFiles() const { return static_cast<bool>(filesDropped_); }
 
-  // --- For backends --------------------------------------------------------------------------
+  // --- The model, as backends show it and tests read it -----------------------------------
   const DialogTemplate& Template() const { return template_; }
   const std::vector<ControlState>& Controls() const { return controls_; }
   const ControlState& State(int id) const;
   int IndexOf(int id) const;  // -1 when the dialog has no such control
   bool IsOpen() const { return open_; }
+
+ protected:
+  // Commands that no Bind routes (the default window procedure's turn); true when handled.
+  virtual bool OnUnroutedCommand(int /*command*/) { return false; }
+
+ private:
+  // What only a backend does to a dialog, through tk::DialogBackendAccess (toolkit/Backend.h).
+  friend class DialogBackendAccess;
   void SetView(DialogView* view) { view_ = view; }
   // A backend starts a run with a fresh model from the template, before OnInitDialog.
   void BeginRun() {
@@ -139,11 +151,7 @@ class Dialog {
   }
   void MarkClosed() { open_ = false; }
 
- protected:
-  // Commands that no Bind routes (the default window procedure's turn); true when handled.
-  virtual bool OnUnroutedCommand(int /*command*/) { return false; }
-
- private:
+  bool Exchange(bool saveAndValidate);
   void ResetModel();
   ControlState& Mutable(int id);
   void Changed(int id);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "classes/ClassFile.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "classes/ui/ClassFiles.h"
 #include "core/Vocabulary.h"
-#include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace quelmar {
@@ -18,7 +18,7 @@ void ShowWarning(const std::string& text) {
 }
 }  // namespace
 
-ClassEditorDialog::ClassEditorDialog() : Dialog(resources::ClassEditorDialogTemplate()) {
+ClassEditorDialog::ClassEditorDialog() : Dialog(ClassEditorDialogTemplate()) {
   SetPromptCaption(resources::ProgramCaption());
   using tk::Event;
   Bind(e::LoadButton, Event::Click, [this] { OnLoadClass(); });
@@ -31,7 +31,7 @@ bool ClassEditorDialog::OnInitDialog() {
   Dialog::OnInitDialog();
   OnHasMagicToggled();  // the new window's box is clear
   fields = ClassEditorFields{};
-  UpdateData(false);
+  MembersToControls();
   return true;
 }
 
@@ -85,7 +85,7 @@ void ClassEditorDialog::OnHasMagicToggled() {
 }
 
 void ClassEditorDialog::OnSaveClass() {
-  if (!UpdateData(true)) return;  // the prompt was shown, the edit has the focus
+  if (!ControlsToMembers()) return;  // the prompt was shown, the edit has the focus
   const MagicChoice magic = magicChoice();
   if (auto refusal = ClassSaveRefusal(fields, magic)) {
     ShowWarning(*refusal);
@@ -99,7 +99,7 @@ void ClassEditorDialog::OnSaveClass() {
 
 void ClassEditorDialog::OnLoadClass() {
   // A refused field keeps its prompt's focus; loading over it would lose what the user typed.
-  if (!UpdateData(true)) return;
+  if (!ControlsToMembers()) return;
   // The shared reader keeps the magic fields a file leaves out, so it reads into the class the
   // fields describe now; only a whole valid body replaces them.
   ClassRules read = ClassFromFields(fields, magicChoice());
@@ -111,11 +111,11 @@ void ClassEditorDialog::OnLoadClass() {
     SetCheck(e::BySpecializationCheck, magic.bySpecialization);
     OnHasMagicToggled();
   }
-  UpdateData(false);
+  MembersToControls();
 }
 
 void ClassEditorDialog::OnEnterMagicEnergy() {
-  if (!UpdateData(true)) return;
+  if (!ControlsToMembers()) return;
   if (auto refusal = MagicRowsRefusal(fields)) {
     ShowWarning(*refusal);
     return;

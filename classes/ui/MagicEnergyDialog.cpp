@@ -1,15 +1,15 @@
 #include "classes/ui/MagicEnergyDialog.h"
 
 #include "classes/ClassEditorRules.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "core/Vocabulary.h"
-#include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace quelmar {
 
 namespace g = ids::magic;
 
-MagicEnergyDialog::MagicEnergyDialog() : Dialog(resources::MagicEnergyDialogTemplate()) {
+MagicEnergyDialog::MagicEnergyDialog() : Dialog(MagicEnergyDialogTemplate()) {
   SetPromptCaption(resources::ProgramCaption());
   Bind(g::ConfirmButton, tk::Event::Click, [this] { OnConfirmMagicEnergy(); });
 }
@@ -31,7 +31,7 @@ void MagicEnergyDialog::DoDataExchange(tk::DataExchange& dx) {
 }
 
 void MagicEnergyDialog::OnConfirmMagicEnergy() {
-  if (!UpdateData(true)) return;
+  if (!ControlsToMembers()) return;
   if (RowFalls(values)) {
     tk::MessageBox(_(kFallingRowMessage), resources::ProgramCaption(), tk::MessageIcon::Warning);
     return;

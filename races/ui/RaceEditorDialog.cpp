@@ -2,15 +2,15 @@
 
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "races/ui/RaceFiles.h"
-#include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace quelmar {
 
 namespace r = ids::raceEditor;
 
-RaceEditorDialog::RaceEditorDialog() : Dialog(resources::RaceEditorDialogTemplate()) {
+RaceEditorDialog::RaceEditorDialog() : Dialog(RaceEditorDialogTemplate()) {
   SetPromptCaption(resources::ProgramCaption());
   using tk::Event;
   Bind(r::LoadButton, Event::Click, [this] { OnLoadRace(); });
@@ -58,17 +58,17 @@ void RaceEditorDialog::DoDataExchange(tk::DataExchange& dx) {
 
 void RaceEditorDialog::OnLoadRace() {
   // A refused field keeps its prompt's focus; loading over it would lose what the user typed.
-  if (!UpdateData(true)) return;
+  if (!ControlsToMembers()) return;
   RaceRules loaded;
   const bool read = LoadChosenFile(
       kRaceFiles, [&loaded](ByteReader& reader) { return ReadRaceBody(reader, loaded); });
   if (read) fields = FieldsFromRace(loaded, fields);
-  UpdateData(false);
+  MembersToControls();
   OnPerceptionKindChanged();
 }
 
 void RaceEditorDialog::OnSaveRace() {
-  if (!UpdateData(true)) return;
+  if (!ControlsToMembers()) return;
   if (auto refusal = RaceSaveRefusal(fields)) {
     tk::MessageBox(*refusal, resources::ProgramCaption(), tk::MessageIcon::Warning);
     return;
@@ -80,15 +80,15 @@ void RaceEditorDialog::OnSaveRace() {
 
 void RaceEditorDialog::OnPerceptionKindChanged() {
   // The kind is taken over even when an edit is refused, since the lists come first.
-  const bool taken = UpdateData(true);
+  const bool taken = ControlsToMembers();
   EnableControl(r::PerceptionValueList, PerceptionValueApplies(fields));
-  if (taken) UpdateData(false);
+  if (taken) MembersToControls();
 }
 
 void RaceEditorDialog::OnRangeEditKillFocus() {
   if (checkingRanges_) return;
   checkingRanges_ = true;
-  UpdateData(true);
+  ControlsToMembers();
   checkingRanges_ = false;
 }
 

@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "classes/ClassEditorRules.h"
 #include "classes/ClassFile.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "support/TestFiles.h"
 
 namespace quelmar::apptest {
@@ -27,7 +28,7 @@ class ClassEditorTest : public MainWindowTest {
 
   // The next magic-energy dialog gets `row` typed into its open levels and is confirmed.
   void TypeNextRow(const MagicRow& row) {
-    backend.OnDialog(ids::kMagicEnergyDialog, [row](Driver& m) {
+    backend.OnDialog(ids::magic::Dialog, [row](Driver& m) {
       for (int level = 1; level <= kMaxLevel; ++level) {
         if (m.Enabled(g::ValueEdit(level))) {
           m.Type(g::ValueEdit(level), std::to_string(row[level - 1]));
@@ -53,7 +54,7 @@ TEST_F(ClassEditorTest, EveryExtractedBuiltinClassSavedByTheEditorKeepsItsBytes)
       backend.AnswerFileDialog(extracted.string());
       d.Menu(ids::cmd::ExtractClass);
 
-      backend.OnDialog(ids::kClassEditorDialog, [&](Driver& editor) {
+      backend.OnDialog(ids::classEditor::Dialog, [&](Driver& editor) {
         backend.AnswerFileDialog(extracted.string());
         editor.Click(e::LoadButton);
         EXPECT_EQ(editor.Text(e::NameEdit), builtin.name);
@@ -99,7 +100,7 @@ TEST_F(ClassEditorTest, AClassComposedInTheEditorGivesHeroesTheRowsItShowed) {
   }
   Run(8u, [&](Driver& d) {
     const ClassRules before = state.classes.custom();
-    backend.OnDialog(ids::kClassEditorDialog, [&](Driver& editor) {
+    backend.OnDialog(ids::classEditor::Dialog, [&](Driver& editor) {
       editor.Type(e::NameEdit, "Mních");
       editor.Type(e::FirstSpecializationEdit, "Asket");
       editor.Type(e::SecondSpecializationEdit, "Mystik");
@@ -125,7 +126,7 @@ TEST_F(ClassEditorTest, AClassComposedInTheEditorGivesHeroesTheRowsItShowed) {
     });
     d.Menu(ids::cmd::ClassEditor);
     EXPECT_EQ(state.classes.custom(), before);
-    const ClassEditorFields& shown = dialog->classEditorDialog.fields;
+    const ClassEditorFields& shown = dialog->dialogs().classEditorDialog.fields;
 
     LoadClass(d, file);
     const ClassRules& loaded = state.classes.custom();

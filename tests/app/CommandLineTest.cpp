@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FileKinds.h"
+#include "support/Catalogue.h"
 
 namespace quelmar {
 namespace {
@@ -48,6 +50,36 @@ TEST(CommandLineTest, UsageNamesTheVersionAndEveryOption) {
   for (const char* part :
        {"Použitie: quelmar [-h] [--version] [SÚBOR]\n", "-h, --help", "--version "}) {
     EXPECT_NE(usage.find(part), std::string::npos) << part;
+  }
+}
+
+// The help text and the refusal of a file of no kind list the kinds from their table; in each
+// language they read as the whole sentences the translators wrote.
+TEST(CommandLineTest, TheKindsOpenedAreListedInEveryLanguage) {
+  struct Case {
+    const char* language;
+    const char* helpLine;
+    const char* unknownKind;
+  };
+  for (const Case& c : {
+           Case{"sk", "SÚBOR sa otvorí po štarte: hrdina (.hero), rasa (.race) alebo povolanie "
+                      "(.class).\n",
+                "Súbor \"x.txt\" nie je súbor s postavou (.hero), s rasou (.race) ani s "
+                "povolaním (.class). Nič sa nezmenilo."},
+           Case{"cs", "SOUBOR se otevře po startu: hrdina (.hero), rasa (.race) nebo povolání "
+                      "(.class).\n",
+                "Soubor \"x.txt\" není soubor s postavou (.hero), s rasou (.race) ani s "
+                "povoláním (.class). Nic se nezměnilo."},
+           Case{"en", "FILE is opened after the start: a hero (.hero), race (.race) or class "
+                      "(.class).\n",
+                "The file \"x.txt\" is not a hero (.hero), race (.race) or class (.class) file. "
+                "Nothing has changed."},
+       }) {
+    SCOPED_TRACE(c.language);
+    const fixtures::Catalogue catalogue(c.language);
+    const std::string usage = UsageText("1.4");
+    EXPECT_NE(usage.find(c.helpLine), std::string::npos) << usage;
+    EXPECT_EQ(UnknownKindMessage("x.txt"), c.unknownKind);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "dialogs/EntryDialogTemplates.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -110,11 +111,10 @@ TEST_F(MainWindowTest, CancelledEntryDialogLeavesHeroSheetAndButtonsAsTheyWere) 
     int entryDialog;
     bool escape;  // otherwise "Zrusiť"
   };
-  for (const Case& c :
-       {Case{m::CreationEnteredRollsRadio, ids::kRollEntryDialog, true},
-        Case{m::CreationEnteredRollsRadio, ids::kRollEntryDialog, false},
-        Case{m::CreationEnteredAttributesRadio, ids::kAttributeEntryDialog, true},
-        Case{m::CreationEnteredAttributesRadio, ids::kAttributeEntryDialog, false}}) {
+  for (const Case& c : {Case{m::CreationEnteredRollsRadio, ids::roll::Dialog, true},
+                        Case{m::CreationEnteredRollsRadio, ids::roll::Dialog, false},
+                        Case{m::CreationEnteredAttributesRadio, ids::attr::Dialog, true},
+                        Case{m::CreationEnteredAttributesRadio, ids::attr::Dialog, false}}) {
     SCOPED_TRACE(testing::Message() << "dialog " << c.entryDialog << " escape " << c.escape);
     backend.AnswerMessageBox(tk::kIdYes);
     backend.OnDialog(c.entryDialog, [&](Driver& entry) {

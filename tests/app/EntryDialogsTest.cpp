@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "dialogs/EntryDialogTemplates.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(MainWindowTest, RollEntryShowsTheRollListsEachAttributeAsksFor) {
       {"Zlodej", {2, 1, 1, 1, 1}},
   };
   for (const Case& c : cases) {
-    backend.OnDialog(ids::kRollEntryDialog, [&c](Driver& e) {
+    backend.OnDialog(ids::roll::Dialog, [&c](Driver& e) {
       SCOPED_TRACE(c.klass);
       for (int a = 0; a < kAttributeCount; ++a) {
         for (int roll = 1; roll <= 4; ++roll) {
@@ -62,7 +63,7 @@ TEST_F(MainWindowTest, RollEntryRefusesTheFirstMissingRollThenCountsTheRolls) {
   backend.AnswerMessageBox(tk::kIdOk);
   backend.AnswerMessageBox(tk::kIdOk);
   backend.AnswerMessageBox(tk::kIdOk);
-  backend.OnDialog(ids::kRollEntryDialog, [&](Driver& e) {
+  backend.OnDialog(ids::roll::Dialog, [&](Driver& e) {
     e.SelectText(RollList(Charisma, 1), "1");
     e.Click(tk::kIdOk);  // Sila is missing too and comes first
     ASSERT_TRUE(e.IsOpen());
@@ -112,12 +113,12 @@ TEST_F(MainWindowTest, RollEntryStartsAfreshAndItsD10DecidesOnlyWithoutManualAli
       }
     }
   };
-  backend.OnDialog(ids::kRollEntryDialog, [&](Driver& e) {
+  backend.OnDialog(ids::roll::Dialog, [&](Driver& e) {
     enterAllRolls(e);
     e.Select(ids::roll::AlignmentRollList, 9);  // greyed: nothing happens
     e.Click(tk::kIdOk);
   });
-  backend.OnDialog(ids::kRollEntryDialog, [&](Driver& e) {
+  backend.OnDialog(ids::roll::Dialog, [&](Driver& e) {
     // The rolls taken the first time are gone.
     for (int a = 0; a < kAttributeCount; ++a) {
       EXPECT_EQ(e.SelectedText(RollList(a, 1)), "nic") << kAttributeLabels[a];
@@ -145,7 +146,7 @@ TEST_F(MainWindowTest, RollEntryStartsAfreshAndItsD10DecidesOnlyWithoutManualAli
 
 TEST_F(MainWindowTest, AttributeEntryValuesAreTakenUnchangedAndShownAgainNextTime) {
   const std::array<const char*, kAttributeCount> chosen = {"25", "3", "14", "1", "20"};
-  backend.OnDialog(ids::kAttributeEntryDialog, [&](Driver& e) {
+  backend.OnDialog(ids::attr::Dialog, [&](Driver& e) {
     for (int a = 0; a < kAttributeCount; ++a) {
       EXPECT_EQ(e.SelectedText(ids::attr::Lists[a]), "1");
       e.SelectText(ids::attr::Lists[a], chosen[a]);
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, AttributeEntryValuesAreTakenUnchangedAndShownAgainNextTim
     e.SelectText(ids::attr::AlignmentList, "ZmZ");
     e.Click(tk::kIdOk);
   });
-  backend.OnDialog(ids::kAttributeEntryDialog, [&](Driver& e) {
+  backend.OnDialog(ids::attr::Dialog, [&](Driver& e) {
     for (int a = 0; a < kAttributeCount; ++a) {
       EXPECT_EQ(e.SelectedText(ids::attr::Lists[a]), chosen[a]) << kAttributeLabels[a];
     }
@@ -192,7 +193,7 @@ TEST_F(MainWindowTest, GenderAdjustmentFollowsTheBoxForAWoman) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.gender << " ticked " << c.ticked);
-    backend.OnDialog(ids::kAttributeEntryDialog, [](Driver& e) {
+    backend.OnDialog(ids::attr::Dialog, [](Driver& e) {
       for (int list : ids::attr::Lists) e.SelectText(list, "10");
       e.Click(tk::kIdOk);
     });

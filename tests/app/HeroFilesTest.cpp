@@ -9,9 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/Questions.h"
 #include "HeroFilesFixture.h"
+#include "app/Questions.h"
 #include "core/FileIO.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "herofile/HeroFile.h"
 
 namespace quelmar::apptest {
@@ -78,7 +79,7 @@ TEST_F(HeroFilesTest, EveryBuiltinHeroOpensAsSavedAtLevelsOneSixAndThirtySix) {
 }
 
 TEST_F(HeroFilesTest, AZlodejOfLevelTenKeepsHisPerception) {
-  backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
+  backend.OnDialog(ids::specialization::Dialog, [](Driver& s) {
     s.SelectText(ids::specialization::ChoiceList, "Sicco");
     s.Click(tk::kIdOk);
   });
@@ -106,7 +107,7 @@ TEST_F(HeroFilesTest, AZlodejOfLevelTenKeepsHisPerception) {
 // Below level 6 the file keeps no specialization, so a hero lowered from 6 shows the magic
 // energy it reopens with, even where a hand-made file gives the two tables other early values.
 TEST_F(HeroFilesTest, AHraniciarLoweredFromSixReopensWithTheMagicEnergyItShowed) {
-  backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
+  backend.OnDialog(ids::specialization::Dialog, [](Driver& s) {
     s.SelectText(ids::specialization::ChoiceList, "Druid");
     s.Click(tk::kIdOk);
   });
@@ -139,7 +140,7 @@ TEST_F(HeroFilesTest, ACustomHeroSavesWithoutItsFilesAndOpensWithItsOwnRaceAndCl
   WriteFile(raceFile, RaceBytes(OrkRules(), "Ork", kRaceNotes));
   WriteFile(classFile, ClassBytes(MonkRules(), "Mních", kClassNotes));
   WriteFile(otherRace, RaceBytes(BuiltinRaces()[Hobbit], "Škriatok", "iné poznámky"));
-  backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
+  backend.OnDialog(ids::specialization::Dialog, [](Driver& s) {
     s.SelectText(ids::specialization::ChoiceList, "Mystik");
     s.Click(tk::kIdOk);
   });

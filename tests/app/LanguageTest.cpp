@@ -102,8 +102,8 @@ class LanguageMenuTest : public MainWindowTest {
     MainWindowTest::SetUp();
     settingFile = fs::current_path() / "config" / "quelmar" / "language";
     beforeStart = [this](MainDialog& main) {
-      main.language = running;
-      main.languageFile = U8(settingFile);
+      main.settings().language = running;
+      main.settings().languageFile = U8(settingFile);
     };
   }
 

@@ -13,11 +13,14 @@
 
 #include "MainWindowFixture.h"
 #include "app/CommandLine.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "i18n/Translate.h"
 #include "races/RaceFile.h"
 #include "races/RaceRules.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "resources/Catalogues.h"
 #include "resources/Templates.h"
 #include "toolkit/DataExchange.h"
@@ -99,9 +102,9 @@ class LanguageWindowTest : public MainWindowTest {};
 TEST_F(LanguageWindowTest, EveryTextOfTheTemplatesAndTheMenuComesFromTheCatalogue) {
   for (const tk::DialogTemplate* dialog :
        {&resources::MainDialogTemplate(), &resources::AboutDialogTemplate(),
-        &resources::RollEntryDialogTemplate(), &resources::AttributeEntryDialogTemplate(),
-        &resources::SpecializationDialogTemplate(), &resources::RaceEditorDialogTemplate(),
-        &resources::ClassEditorDialogTemplate(), &resources::MagicEnergyDialogTemplate()}) {
+        &RollEntryDialogTemplate(), &AttributeEntryDialogTemplate(),
+        &SpecializationDialogTemplate(), &RaceEditorDialogTemplate(), &ClassEditorDialogTemplate(),
+        &MagicEnergyDialogTemplate()}) {
     const std::string where = "dialog " + std::to_string(dialog->id);
     ExpectFromTheCatalogue(dialog->caption, where + " caption");
     for (const tk::ControlTemplate& control : dialog->controls) {
@@ -172,7 +175,7 @@ TEST_F(LanguageWindowTest, NamesFromFilesStayAsTheyAreAndTheFilesKeepTheirBytes)
   const fs::path hero = fs::absolute("boris.hero");
   const fs::path race = fs::absolute("clovek.race");
   std::vector<std::string> specializations;
-  backend.OnDialog(ids::kSpecializationDialog, [&](Driver& s) {
+  backend.OnDialog(ids::specialization::Dialog, [&](Driver& s) {
     specializations = s.Items(ids::specialization::ChoiceList);
     s.Select(ids::specialization::ChoiceList, 1);
     s.Click(tk::kIdOk);

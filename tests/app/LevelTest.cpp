@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "dialogs/EntryDialogTemplates.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -86,13 +87,13 @@ TEST_F(MainWindowTest, LevelNineWithdrawsTheRollChoicesAndLevelEightOffersThemAg
 
 TEST_F(MainWindowTest, SpecializationIsAskedAtEveryArrivalAtSixAndTheLastAnswerCounts) {
   const std::vector<std::string> offered = {"Druid", "Chodec"};
-  backend.OnDialog(ids::kSpecializationDialog, [&](Driver& s) {
+  backend.OnDialog(ids::specialization::Dialog, [&](Driver& s) {
     EXPECT_EQ(s.Items(ids::specialization::ChoiceList), offered);
     EXPECT_EQ(s.SelectedText(ids::specialization::ChoiceList), "Druid");
     s.SelectText(ids::specialization::ChoiceList, "Chodec");
     s.Click(tk::kIdOk);
   });
-  backend.OnDialog(ids::kSpecializationDialog, [&](Driver& s) {
+  backend.OnDialog(ids::specialization::Dialog, [&](Driver& s) {
     EXPECT_EQ(s.Items(ids::specialization::ChoiceList), offered);
     EXPECT_EQ(s.SelectedText(ids::specialization::ChoiceList), "Druid");
     s.PressEscape();
@@ -116,8 +117,9 @@ TEST_F(MainWindowTest, SpecializationIsAskedAtEveryArrivalAtSixAndTheLastAnswerC
     EXPECT_EQ(Sheet(d), ExpectedSheet());
     EXPECT_NE(Sheet(d).find("\r\nPovolanie: Hraničiar - Druid\r\n"), std::string::npos);
   });
-  EXPECT_EQ(backend.dialogsShown(), (std::vector<int>{ids::kMainDialog, ids::kSpecializationDialog,
-                                                      ids::kSpecializationDialog}));
+  EXPECT_EQ(backend.dialogsShown(),
+            (std::vector<int>{ids::main::Dialog, ids::specialization::Dialog,
+                              ids::specialization::Dialog}));
 }
 
 // A Válečník with Odolnosť 5 (bonus -3) and 7 hit points at level 1.
@@ -133,7 +135,7 @@ TEST_F(MainWindowTest, EnteredRollAndCustomGainAreAddedAsChosen) {
                         Case{m::LevelUpCustomRadio, m::HitPointGainList, "0", 0},
                         Case{m::LevelUpCustomRadio, m::HitPointGainList, "17", 17}}) {
     SCOPED_TRACE(c.item);
-    backend.OnDialog(ids::kAttributeEntryDialog, [](Driver& e) {
+    backend.OnDialog(ids::attr::Dialog, [](Driver& e) {
       for (int list : ids::attr::Lists) e.SelectText(list, "12");
       e.SelectText(ids::attr::Lists[Constitution], "5");
       e.Click(tk::kIdOk);

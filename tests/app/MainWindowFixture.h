@@ -18,6 +18,7 @@
 #include "character/GameState.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "sheet/CharacterSheet.h"
@@ -86,7 +87,7 @@ class MainWindowTest : public ::testing::Test {
   int Run(std::uint32_t seed, Script script) {
     dialog.reset();
     state = GameState{};
-    backend.OnDialog(ids::kMainDialog, [this, body = std::move(script)](Driver& d) {
+    backend.OnDialog(ids::main::Dialog, [this, body = std::move(script)](Driver& d) {
       body(d);
       if (!d.IsOpen()) return;
       state.heroUnsaved = false;
@@ -128,7 +129,7 @@ class MainWindowTest : public ::testing::Test {
 
   // The specialization dialog at the next arrival at level 6 is closed with Escape.
   void EscapeNextSpecialization() {
-    backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) { s.PressEscape(); });
+    backend.OnDialog(ids::specialization::Dialog, [](Driver& s) { s.PressEscape(); });
   }
 
   tk::headless::HeadlessBackend backend;

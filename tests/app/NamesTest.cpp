@@ -114,8 +114,8 @@ TEST_F(NamesTest, MenuJoinsTheFoldersSortedAndEachEntryReadsItsOwnFile) {
   WriteFile(user / "beta.name", "%MUZ\nCudzi\n%ZENA\nCudzia\n");
   WriteFile(installed / "gama.name", "%MUZ\nGabriel\n%ZENA\nGita\n");
   beforeStart = [&](MainDialog& main) {
-    main.nameDatabaseFolders = {user.string(), (fs::current_path() / "none").string(),
-                                installed.string()};
+    main.settings().nameDatabaseFolders = {user.string(), (fs::current_path() / "none").string(),
+                                           installed.string()};
   };
   Run(4u, [&](Driver& d) {
     const tk::MenuPtr names = DatabaseMenu(d);

@@ -7,6 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "support/TestFiles.h"
 
 namespace quelmar::apptest {
@@ -25,7 +26,7 @@ class RaceEditorTest : public MainWindowTest {
 
   // Opens the editor from the menu, loads `from` into it and saves it as `to`.
   void ThroughTheEditor(Driver& d, const fs::path& from, const fs::path& to) {
-    backend.OnDialog(ids::kRaceEditorDialog, [&](Driver& e) {
+    backend.OnDialog(ids::raceEditor::Dialog, [&](Driver& e) {
       backend.AnswerFileDialog(from.string());
       e.Click(r::LoadButton);
       backend.AnswerFileDialog(to.string());
@@ -65,7 +66,7 @@ TEST_F(RaceEditorTest, ARaceComposedInTheEditorMakesAHeroOnceLoaded) {
   const fs::path file = fixtures::FreshTestFolder() / "Ork.race";
   Run(8u, [&](Driver& d) {
     const RaceRules before = state.races.custom();
-    backend.OnDialog(ids::kRaceEditorDialog, [&](Driver& e) {
+    backend.OnDialog(ids::raceEditor::Dialog, [&](Driver& e) {
       e.Type(r::NameEdit, "Ork");
       e.Select(r::MinLists[Strength], 9);  // Sila 10-20
       e.Select(r::MaxLists[Strength], 19);
@@ -86,7 +87,7 @@ TEST_F(RaceEditorTest, ARaceComposedInTheEditorMakesAHeroOnceLoaded) {
     });
     d.Menu(ids::cmd::RaceEditor);
     EXPECT_EQ(state.races.custom(), before);
-    EXPECT_EQ(backend.dialogsShown().back(), ids::kRaceEditorDialog);
+    EXPECT_EQ(backend.dialogsShown().back(), ids::raceEditor::Dialog);
 
     LoadRace(d, file);
     const RaceRules& ork = state.races.custom();

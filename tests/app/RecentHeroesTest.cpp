@@ -81,7 +81,7 @@ class RecentHeroesWindowTest : public HeroFilesTest {
   void SetUp() override {
     HeroFilesTest::SetUp();
     listFile = (Scratch() / "config" / "quelmar" / "recent-heroes").string();
-    beforeStart = [this](MainDialog& main) { main.recentHeroesFile = listFile; };
+    beforeStart = [this](MainDialog& main) { main.settings().recentHeroesFile = listFile; };
   }
 
   static std::vector<std::string> Entries(Driver& d) {

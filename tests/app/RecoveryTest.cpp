@@ -97,7 +97,9 @@ class RecoveryWindowTest : public HeroFilesTest {
   void SetUp() override {
     HeroFilesTest::SetUp();
     folder_ = Scratch() / "state";
-    beforeStart = [this](MainDialog& dialog) { dialog.recoveryFolder = Utf8FromPath(folder_); };
+    beforeStart = [this](MainDialog& dialog) {
+      dialog.settings().recoveryFolder = Utf8FromPath(folder_);
+    };
   }
 
   std::string HeroBytes() const {

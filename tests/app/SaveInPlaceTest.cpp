@@ -110,7 +110,7 @@ TEST_F(HeroFilesTest, FileDialogsStartInTheLastFolderOfTheirKindAcrossRuns) {
   for (const fs::path& folder : {documents, heroes, exports}) fs::create_directories(folder);
   const fs::path kept = Scratch() / "config" / "last-folders";
   backend.documentsFolder = U8(documents);
-  beforeStart = [&](MainDialog& window) { window.lastFoldersFile = U8(kept); };
+  beforeStart = [&](MainDialog& window) { window.settings().lastFoldersFile = U8(kept); };
 
   auto lastFolder = [&] { return backend.fileDialogs().back().request.folder; };
   Run(7u, [&](Driver& d) {

@@ -11,13 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/Templates.h"
 #include "MainWindowFixture.h"
 #include "classes/ClassFile.h"
 #include "classes/ui/ClassFiles.h"
 #include "core/ByteIO.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "races/RaceFile.h"
 #include "races/ui/RaceFiles.h"
+#include "resources/Templates.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -264,7 +265,7 @@ TEST_F(SelectionTest, CustomHeroKeepsItsCopiesWhenAnotherClassFileIsLoaded) {
   const fs::path first = ClassFile("Mních", Ranger, "Asket", "Mystik");
   const fs::path second = ClassFile("Rytier", Warrior, "Paladin", "Templár");
   const fs::path otherRace = RaceFile("Škriatok");
-  backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
+  backend.OnDialog(ids::specialization::Dialog, [](Driver& s) {
     EXPECT_EQ(s.Items(ids::specialization::ChoiceList),
               (std::vector<std::string>{"Asket", "Mystik"}));
     s.PressEscape();

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "classes/ui/ClassEditorTemplate.h"
+#include "dialogs/EntryDialogTemplates.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "support/TestFiles.h"
 #include "toolkit/Dialog.h"
@@ -60,7 +63,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
 
   int RunModal(tk::Dialog& dialog) override {
     const int id = dialog.Template().id;
-    if (id != ids::kMainDialog) {
+    if (id != ids::main::Dialog) {
       dialogs.push_back(id);
       OnDialog(id, [this, id](tk::headless::Driver& d) { Act(id, d); });
     }
@@ -134,7 +137,7 @@ class SoakBackend : public tk::headless::HeadlessBackend {
 
   void Act(int id, tk::headless::Driver& d) {
     switch (id) {
-      case ids::kRollEntryDialog:
+      case ids::roll::Dialog:
         for (const auto& lists : ids::roll::Lists) {
           for (int list : lists) {
             // Mostly a roll; now and then the empty "nic", which OK refuses.
@@ -144,22 +147,22 @@ class SoakBackend : public tk::headless::HeadlessBackend {
         SelectAny(d, ids::roll::AlignmentRollList);
         Finish(d);
         return;
-      case ids::kAttributeEntryDialog:
+      case ids::attr::Dialog:
         for (int list : ids::attr::Lists) SelectAny(d, list);
         SelectAny(d, ids::attr::AlignmentList);
         Finish(d);
         return;
-      case ids::kSpecializationDialog:
+      case ids::specialization::Dialog:
         SelectAny(d, ids::specialization::ChoiceList);
         Finish(d);
         return;
-      case ids::kAboutDialog:
+      case ids::about::Dialog:
         Finish(d);
         return;
-      case ids::kRaceEditorDialog:
+      case ids::raceEditor::Dialog:
         Edit(d, ids::raceEditor::LoadButton, ids::raceEditor::SaveButton);
         return;
-      case ids::kClassEditorDialog:
+      case ids::classEditor::Dialog:
         Edit(d, ids::classEditor::LoadButton, ids::classEditor::SaveButton);
         return;
       default:

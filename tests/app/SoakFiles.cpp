@@ -118,7 +118,7 @@ std::vector<std::string> SoakFiles::CheckLoads(Driver& d, const GameState& state
   std::vector<std::string> wrong;
   std::map<std::string, std::optional<FileChoice>> asked;  // by extension
   for (const FileDialogMet& met : soak_.files) {
-    if (met.request.open && met.owner == ids::kMainDialog) {
+    if (met.request.open && met.owner == ids::main::Dialog) {
       asked[met.request.defaultExtension] = met.answer;
     }
   }
@@ -224,7 +224,7 @@ std::vector<std::string> SoakFiles::CheckSaves(const GameState& state, const Mai
       ++figures_["saves refused"];
       continue;
     }
-    const bool byMain = met.owner == ids::kMainDialog;
+    const bool byMain = met.owner == ids::main::Dialog;
     std::variant<std::string, UnencodableText> expected;
     if (extension == kRace && byMain) {
       expected =

@@ -79,7 +79,7 @@ class SoakTest : public MainWindowTest {
       heroSeen_ = false;
       raceLags_ = genderLags_ = false;
       ++figures_["program runs"];
-      soak.OnDialog(ids::kMainDialog, [&](Driver& d) {
+      soak.OnDialog(ids::main::Dialog, [&](Driver& d) {
         FollowChoices(d, false, -1, -1);
         Check(d, "start-up");
         while (done < count && !failed_) {

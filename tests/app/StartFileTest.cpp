@@ -47,7 +47,7 @@ TEST_F(StartFileTest, RaceAndClassFilesOpenAsIfPickedFromTheList) {
        }) {
     SCOPED_TRACE(c.what);
     WriteFile(U8Path(c.argument), c.bytes);
-    beforeStart = [&](MainDialog& main) { main.startFile = c.argument; };
+    beforeStart = [&](MainDialog& main) { main.settings().startFile = c.argument; };
     Run(kSeed, [&](Driver& d) {
       EXPECT_TRUE(backend.messages().empty());
       EXPECT_EQ(d.Selection(c.list), c.slot);
@@ -73,7 +73,7 @@ TEST_F(StartFileTest, HeroFileOpensTheHeroAsTheMenuWould) {
   });
   const Hero saved = state.hero;
   ASSERT_EQ(saved.level, 2);
-  beforeStart = [&](MainDialog& main) { main.startFile = "Boris.hero"; };
+  beforeStart = [&](MainDialog& main) { main.settings().startFile = "Boris.hero"; };
   Run(kSeed + 1, [&](Driver& d) {
     EXPECT_TRUE(backend.messages().empty());
     EXPECT_EQ(state.hero.name, "Boris");
@@ -123,7 +123,7 @@ TEST_F(StartFileTest, UnusableFilesAreToldAndTheProgramStartsAsWithoutThem) {
     if (auto at = message.find('%'); at != std::string::npos) {
       message.replace(at, 1, U8(fs::current_path() / U8Path(c.argument)));
     }
-    beforeStart = [&](MainDialog& main) { main.startFile = c.argument; };
+    beforeStart = [&](MainDialog& main) { main.settings().startFile = c.argument; };
     backend.AnswerMessageBox(tk::kIdOk);
     const std::size_t told = backend.messages().size();
     Run(kSeed, [&](Driver& d) {

@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, NameDatabaseMenuListsTheFilesWithTheFirstMarked) {
 }
 
 TEST_F(MainWindowTest, AboutBoxOpensFromTheMenuAndClosesWithOk) {
-  backend.OnDialog(ids::kAboutDialog, [](Driver& about) {
+  backend.OnDialog(ids::about::Dialog, [](Driver& about) {
     EXPECT_EQ(about.dialog().Caption(), "O Programe");
     about.Click(tk::kIdOk);
     EXPECT_FALSE(about.IsOpen());
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, AboutBoxOpensFromTheMenuAndClosesWithOk) {
     d.Menu(ids::cmd::About);
     EXPECT_TRUE(d.IsOpen());
   });
-  EXPECT_EQ(backend.dialogsShown(), (std::vector<int>{ids::kMainDialog, ids::kAboutDialog}));
+  EXPECT_EQ(backend.dialogsShown(), (std::vector<int>{ids::main::Dialog, ids::about::Dialog}));
 }
 
 }  // namespace

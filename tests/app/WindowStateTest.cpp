@@ -38,7 +38,7 @@ TEST(WindowSizeTest, OnlyTwoPositiveNumbersAndALineEndAreASize) {
 
 TEST_F(MainWindowTest, TheWindowStartsAtTheSizeItHadWhenTheProgramLastEnded) {
   const fs::path kept = fs::current_path() / "config" / "window-size";
-  beforeStart = [&](MainDialog& window) { window.windowSizeFile = U8(kept); };
+  beforeStart = [&](MainDialog& window) { window.settings().windowSizeFile = U8(kept); };
   Run(1u, [](Driver& d) {
     EXPECT_EQ(d.dialog().WindowSize(), std::nullopt);
     // As the backend records the user's resizing.

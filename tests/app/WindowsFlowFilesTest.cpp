@@ -7,7 +7,10 @@
 #include <string>
 
 #include "HeroFilesFixture.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "core/FileIO.h"
+#include "dialogs/EntryDialogTemplates.h"
+#include "races/ui/RaceEditorTemplate.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -20,21 +23,22 @@ std::string Expected(const std::string& name) {
 TEST_F(HeroFilesTest, TheWindowsGuiFlowWritesTheExpectedBytes) {
   namespace e = ids::classEditor;
   const fs::path hero = Scratch() / "boromir.hero";
-  backend.OnDialog(ids::kAttributeEntryDialog, [](Driver& a) {
+  backend.OnDialog(ids::attr::Dialog, [](Driver& a) {
     const int values[kAttributeCount] = {12, 13, 14, 10, 11};
-    for (int row = 0; row < kAttributeCount; ++row) a.Select(ids::attr::Lists[row], values[row] - 1);
+    for (int row = 0; row < kAttributeCount; ++row)
+      a.Select(ids::attr::Lists[row], values[row] - 1);
     a.Select(ids::attr::AlignmentList, 2);
     a.Click(tk::kIdOk);
   });
-  backend.OnDialog(ids::kSpecializationDialog, [](Driver& s) {
+  backend.OnDialog(ids::specialization::Dialog, [](Driver& s) {
     s.Select(ids::specialization::ChoiceList, 1);
     s.Click(tk::kIdOk);
   });
-  backend.OnDialog(ids::kRaceEditorDialog, [&](Driver& r) {
+  backend.OnDialog(ids::raceEditor::Dialog, [&](Driver& r) {
     backend.AnswerFileDialog((Scratch() / "nova.race").string());
     r.Click(ids::raceEditor::SaveButton);
   });
-  backend.OnDialog(ids::kClassEditorDialog, [&](Driver& c) {
+  backend.OnDialog(ids::classEditor::Dialog, [&](Driver& c) {
     c.Select(e::MainAttributeLists[0], 0);
     c.Select(e::MainAttributeLists[1], 1);
     for (int level = 1; level <= 36; ++level) {

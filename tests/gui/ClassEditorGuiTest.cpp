@@ -14,6 +14,7 @@
 
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "support/TestFiles.h"
 
@@ -40,8 +41,8 @@ class ClassEditorGui : public gui::ProgramTest {
  protected:
   ClassEditorGui() : ProgramTest(7) {}
 
-  ClassEditorDialog& editor() { return dialog.classEditorDialog; }
-  MagicEnergyDialog& magic() { return dialog.classEditorDialog.magicEnergyDialog; }
+  ClassEditorDialog& editor() { return dialog.dialogs().classEditorDialog; }
+  MagicEnergyDialog& magic() { return dialog.dialogs().classEditorDialog.magicEnergyDialog; }
   wxWindow* In(const tk::Dialog& d, int id) const { return backend.ControlWindow(d, id); }
 
   // Edits in their tab order: a click into the first, its old text deleted and the new one

@@ -98,7 +98,7 @@ TEST_F(FileNamesGui, AHeroNamedOnTheCommandLineInOtherBytesOpens) {
   const std::string name = std::string("Boromir ") + kLatin2C + ".hero";
   fs::copy_file(fs::path(QUELMAR_SOURCE_DIR) / "tests/windows/expected/boromir.hero",
                 folder_ / name);
-  dialog.startFile = name;
+  dialog.settings().startFile = name;
   gui::Script script(backend);
   script.WaitUntilShown(dialog)
       .WaitFor("the hero opened", [&] { return state.hero.level > 0; })
@@ -114,7 +114,7 @@ TEST_F(FileNamesGui, AHeroNamedOnTheCommandLineInOtherBytesOpens) {
 TEST_F(FileNamesGui, ADamagedHeroInOtherBytesIsToldWithItsNameShown) {
   const std::string name = std::string("Zl") + kLatin2C + ".hero";
   fixtures::WriteBytes(folder_ / name, std::string("Quelmar v 1.4\0\0\0\5", 17));
-  dialog.startFile = name;
+  dialog.settings().startFile = name;
   const std::string shown = (folder_ / "Zl\uFFFD.hero").string();
   gui::Script script(backend);
   script.WaitUntilMessageBoxReady()

@@ -13,6 +13,7 @@
 #include "app/MainDialog.h"
 #include "app/Questions.h"
 #include "core/Vocabulary.h"
+#include "dialogs/EntryDialogTemplates.h"
 #include "races/RaceFile.h"
 #include "resources/ResourceIds.h"
 #include "sheet/CharacterSheet.h"
@@ -55,24 +56,27 @@ TEST_F(GenerationGui, GenerateAndRaiseToSixChoosingTheSecondSpecialization) {
   RaiseToTheSpecialization(script);
   script
       .Do([&] {
-        auto* list = static_cast<wxChoice*>(
-            backend.ControlWindow(dialog.specializationDialog, ids::specialization::ChoiceList));
+        auto* list = static_cast<wxChoice*>(backend.ControlWindow(
+            dialog.dialogs().specializationDialog, ids::specialization::ChoiceList));
         ASSERT_EQ(list->GetCount(), 2u);
         EXPECT_EQ(FromWx(list->GetString(0)), "Bojovník");
         EXPECT_EQ(list->GetSelection(), 0);
-        backend.SaveScreenshot(dialog.specializationDialog,
+        backend.SaveScreenshot(dialog.dialogs().specializationDialog,
                                gui::ArtifactPath("specialization-dialog.png"));
-        gui::ExpectLaidOutAsTemplate(backend, dialog.specializationDialog);
+        gui::ExpectLaidOutAsTemplate(backend, dialog.dialogs().specializationDialog);
         gui::ChooseInList(list, 1);
       })
+      .WaitFor("Šermiar chosen in the list",
+               [&] {
+                 return dialog.dialogs().specializationDialog.ListSelection(
+                            ids::specialization::ChoiceList) == 1;
+               })
+      .Do([&] {
+        gui::ClickWindow(backend.ControlWindow(dialog.dialogs().specializationDialog, tk::kIdOk));
+      })
       .WaitFor(
-          "Šermiar chosen in the list",
-          [&] {
-            return dialog.specializationDialog.ListSelection(ids::specialization::ChoiceList) == 1;
-          })
-      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::kIdOk)); })
-      .WaitFor("level 6",
-               [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
+          "level 6",
+          [&] { return state.hero.level == 6 && !dialog.dialogs().specializationDialog.IsOpen(); })
       .WaitUntilShown(dialog)
       .Do([&] {
         EXPECT_EQ(state.hero.specialization, "Šermiar");
@@ -95,8 +99,8 @@ TEST_F(GenerationGui, EntryDialogsOpenFromTheirRadiosAndCancelChangesNothing) {
     const char* screenshot;
   };
   const Case cases[] = {
-      {m::CreationEnteredRollsRadio, &dialog.rollEntryDialog, "roll-entry-dialog.png"},
-      {m::CreationEnteredAttributesRadio, &dialog.attributeEntryDialog,
+      {m::CreationEnteredRollsRadio, &dialog.dialogs().rollEntryDialog, "roll-entry-dialog.png"},
+      {m::CreationEnteredAttributesRadio, &dialog.dialogs().attributeEntryDialog,
        "attribute-entry-dialog.png"},
   };
   gui::Script script(backend);
@@ -156,8 +160,8 @@ TEST_F(GenerationGui, EscapeOnTheKeyboardClosesEachDialogRightAfterItOpens) {
     int radio;
     tk::Dialog* entry;
   } entries[] = {
-      {m::CreationEnteredRollsRadio, &dialog.rollEntryDialog},
-      {m::CreationEnteredAttributesRadio, &dialog.attributeEntryDialog},
+      {m::CreationEnteredRollsRadio, &dialog.dialogs().rollEntryDialog},
+      {m::CreationEnteredAttributesRadio, &dialog.dialogs().attributeEntryDialog},
   };
   gui::Script script(backend);
   script.WaitUntilShown(dialog);
@@ -175,9 +179,10 @@ TEST_F(GenerationGui, EscapeOnTheKeyboardClosesEachDialogRightAfterItOpens) {
       .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
       .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; });
   RaiseToTheSpecialization(script);
-  script.PressKeyIn(dialog.specializationDialog, WXK_ESCAPE)
-      .WaitFor("Escape to close the specialization dialog",
-               [&] { return !dialog.specializationDialog.IsOpen() && state.hero.level == 6; })
+  script.PressKeyIn(dialog.dialogs().specializationDialog, WXK_ESCAPE)
+      .WaitFor(
+          "Escape to close the specialization dialog",
+          [&] { return !dialog.dialogs().specializationDialog.IsOpen() && state.hero.level == 6; })
       .EndWithEscape(dialog, true);
   Run(script);
 }
@@ -213,13 +218,15 @@ TEST_F(GenerationGui, EnterInTheNameOpensTheDialogOfTypedInAttributes) {
       .WaitFor("typed-in attributes",
                [&] { return dialog.IsChecked(m::CreationEnteredAttributesRadio); });
   EnterInTheName(script);
-  script.WaitUntilShown(dialog.attributeEntryDialog)
+  script.WaitUntilShown(dialog.dialogs().attributeEntryDialog)
       .Do([&] {
-        EXPECT_EQ(FromWx(backend.WindowOf(dialog.attributeEntryDialog)->GetTitle()), "Vlastnosti");
+        EXPECT_EQ(FromWx(backend.WindowOf(dialog.dialogs().attributeEntryDialog)->GetTitle()),
+                  "Vlastnosti");
         EXPECT_EQ(state.hero.level, 0);
       })
-      .PressKeyIn(dialog.attributeEntryDialog, WXK_ESCAPE)
-      .WaitFor("the entry dialog to close", [&] { return !dialog.attributeEntryDialog.IsOpen(); })
+      .PressKeyIn(dialog.dialogs().attributeEntryDialog, WXK_ESCAPE)
+      .WaitFor("the entry dialog to close",
+               [&] { return !dialog.dialogs().attributeEntryDialog.IsOpen(); })
       .Do([&] { EXPECT_EQ(state.hero.level, 0); })
       .EndWithEscape(dialog, false);
   Run(script);

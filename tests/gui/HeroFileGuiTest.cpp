@@ -72,9 +72,12 @@ TEST_F(HeroFileGui, SavedHeroOpensAgainThroughTheRealDialogsAndTheSheetExports) 
       .WaitFor("a level-1 hero", [&] { return state.hero.level == 1; });
   RaiseToTheSpecialization(script);
   script
-      .Do([&] { gui::ClickWindow(backend.ControlWindow(dialog.specializationDialog, tk::kIdOk)); })
-      .WaitFor("level 6",
-               [&] { return state.hero.level == 6 && !dialog.specializationDialog.IsOpen(); })
+      .Do([&] {
+        gui::ClickWindow(backend.ControlWindow(dialog.dialogs().specializationDialog, tk::kIdOk));
+      })
+      .WaitFor(
+          "level 6",
+          [&] { return state.hero.level == 6 && !dialog.dialogs().specializationDialog.IsOpen(); })
       .Do([&] {
         saved = state.hero;
         savedSheet = BuildCharacterSheet(state.hero, state.classes);

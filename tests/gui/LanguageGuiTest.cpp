@@ -49,7 +49,7 @@ class LanguageGui : public gui::ProgramTest {
 
 TEST_F(LanguageGui, EnglishChosenFromTheMenuIsKeptAndMarked) {
   const fs::path setting = fixtures::FreshTestFolder() / "quelmar" / "language";
-  dialog.languageFile = setting.string();
+  dialog.settings().languageFile = setting.string();
   gui::Script script(backend);
   script.WaitUntilShown(dialog)
       .Do([&] {

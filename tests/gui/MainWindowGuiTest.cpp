@@ -57,14 +57,14 @@ TEST_F(MainWindowGui, AboutBoxOpensFromTheMenuAndOkClosesIt) {
   script.WaitUntilShown(dialog)
       .ClickMenuTitle(dialog, 2)
       .ChooseMenuEntry(dialog, ids::cmd::About, "the entry \"O programe...\"")
-      .WaitUntilShown(dialog.aboutDialog)
+      .WaitUntilShown(dialog.dialogs().aboutDialog)
       .Do([&] {
-        EXPECT_EQ(FromWx(backend.WindowOf(dialog.aboutDialog)->GetTitle()), "O Programe");
-        backend.SaveScreenshot(dialog.aboutDialog, gui::ArtifactPath("about-box.png"));
-        gui::ExpectLaidOutAsTemplate(backend, dialog.aboutDialog);
-        gui::ClickWindow(backend.ControlWindow(dialog.aboutDialog, tk::kIdOk));
+        EXPECT_EQ(FromWx(backend.WindowOf(dialog.dialogs().aboutDialog)->GetTitle()), "O Programe");
+        backend.SaveScreenshot(dialog.dialogs().aboutDialog, gui::ArtifactPath("about-box.png"));
+        gui::ExpectLaidOutAsTemplate(backend, dialog.dialogs().aboutDialog);
+        gui::ClickWindow(backend.ControlWindow(dialog.dialogs().aboutDialog, tk::kIdOk));
       })
-      .WaitFor("the About box to close", [&] { return !dialog.aboutDialog.IsOpen(); })
+      .WaitFor("the About box to close", [&] { return !dialog.dialogs().aboutDialog.IsOpen(); })
       .Do([&] { EXPECT_TRUE(dialog.IsOpen()); })
       .EndWithEscape(dialog, false);
   Run(script);

@@ -37,7 +37,7 @@ void ProgramTest::RaiseToTheSpecialization(Script& script) {
                      [this, level] { return state.hero.level == level; });
     }
   }
-  script.WaitUntilShown(dialog.specializationDialog);
+  script.WaitUntilShown(dialog.dialogs().specializationDialog);
 }
 
 std::string AsShownInEdit(std::string text) {

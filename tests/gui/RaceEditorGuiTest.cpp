@@ -18,6 +18,7 @@
 #include "app/MainDialog.h"
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "support/TestFiles.h"
 #include "toolkit/DataExchange.h"
@@ -34,9 +35,9 @@ class RaceEditorGui : public gui::ProgramTest {
  protected:
   RaceEditorGui() : ProgramTest(9) {}
 
-  RaceEditorDialog& editor() { return dialog.raceEditorDialog; }
+  RaceEditorDialog& editor() { return dialog.dialogs().raceEditorDialog; }
   wxWindow* EditorWidget(int id) const {
-    return backend.ControlWindow(dialog.raceEditorDialog, id);
+    return backend.ControlWindow(dialog.dialogs().raceEditorDialog, id);
   }
   std::string EditText(int id) const {
     return FromWx(static_cast<wxTextCtrl*>(EditorWidget(id))->GetValue());

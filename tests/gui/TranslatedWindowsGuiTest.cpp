@@ -15,6 +15,7 @@
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
 #include "app/Questions.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "i18n/Translate.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
@@ -124,12 +125,12 @@ TEST_F(LanguageGui, EveryWindowInTheLanguage) {
   script.WaitUntilShown(dialog)
       .ClickMenuTitle(dialog, 2)
       .ChooseMenuEntry(dialog, ids::cmd::About, "the About entry");
-  LookAtAndClose(script, dialog.aboutDialog, "O Programe", "about-box", tk::kIdOk);
+  LookAtAndClose(script, dialog.dialogs().aboutDialog, "O Programe", "about-box", tk::kIdOk);
 
   for (const auto& [radio, entry, name] :
-       {std::tuple<int, tk::Dialog*, std::string>{m::CreationEnteredRollsRadio,
-                                                  &dialog.rollEntryDialog, "roll-entry-dialog"},
-        {m::CreationEnteredAttributesRadio, &dialog.attributeEntryDialog,
+       {std::tuple<int, tk::Dialog*, std::string>{
+            m::CreationEnteredRollsRadio, &dialog.dialogs().rollEntryDialog, "roll-entry-dialog"},
+        {m::CreationEnteredAttributesRadio, &dialog.dialogs().attributeEntryDialog,
          "attribute-entry-dialog"}}) {
     script.Do([&, radio = radio] { gui::ClickWindow(Widget(radio)); })
         .WaitFor("the radio chosen", [&, radio = radio] { return dialog.IsChecked(radio); })
@@ -138,12 +139,12 @@ TEST_F(LanguageGui, EveryWindowInTheLanguage) {
   }
 
   OpenEditor(script, ids::cmd::RaceEditor);
-  LookAtAndClose(script, dialog.raceEditorDialog, "Vytváranie Rasy", "race-editor",
+  LookAtAndClose(script, dialog.dialogs().raceEditorDialog, "Vytváranie Rasy", "race-editor",
                  tk::kIdCancel);
 
   // The magic energy rows are set as a loaded class would set them, so that the first
   // magic-energy dialog opens at once.
-  ClassEditorDialog& classes = dialog.classEditorDialog;
+  ClassEditorDialog& classes = dialog.dialogs().classEditorDialog;
   OpenEditor(script, ids::cmd::ClassEditor);
   script.WaitUntilShown(classes)
       .Do([&] {
@@ -181,8 +182,8 @@ TEST_F(LanguageGui, EveryWindowInTheLanguage) {
       .Do([&] { gui::ClickWindow(Widget(m::GenerateButton)); })
       .WaitFor("a hero", [&] { return state.hero.level == 1; });
   RaiseToTheSpecialization(script);
-  LookAtAndClose(script, dialog.specializationDialog, "Špecializácia", "specialization-dialog",
-                 tk::kIdOk);
+  LookAtAndClose(script, dialog.dialogs().specializationDialog, "Špecializácia",
+                 "specialization-dialog", tk::kIdOk);
 
   script.Do([&] { backend.SaveScreenshot(dialog, Screenshot("main-window-level-6")); })
       .ClickMenuTitle(dialog, 0)

@@ -19,15 +19,16 @@ set(desktop_env ${CMAKE_COMMAND} -E env "XDG_DATA_DIRS=${prefix}/share:${system}
   "XDG_DATA_HOME=${SCRATCH}/home" "XDG_CONFIG_HOME=${SCRATCH}/config"
   "XDG_CONFIG_DIRS=${SCRATCH}/config" "PATH=${prefix}/bin:$ENV{PATH}")
 
-# Our three kinds by name and first bytes; a Java class file keeps its own type.
+# Our kinds by name and first bytes; a Java class file keeps its own type.
 set(version_field "Quelmar v 1.4")
-file(WRITE "${SCRATCH}/files/Hrdina.hero" "${version_field}")
-file(WRITE "${SCRATCH}/files/Ork.race" "${version_field}")
-file(WRITE "${SCRATCH}/files/Mních.class" "${version_field}")
+set(cases "Program.class=application/x-java")
+foreach(kind IN LISTS QUELMAR_FILE_KINDS)
+  file(WRITE "${SCRATCH}/files/Mních.${kind}" "${version_field}")
+  list(APPEND cases "Mních.${kind}=application/x-quelmar-${kind}")
+endforeach()
 execute_process(COMMAND printf "\\312\\376\\272\\276\\0\\0\\0\\64"
   OUTPUT_FILE "${SCRATCH}/files/Program.class")
-foreach(case "Hrdina.hero=application/x-quelmar-hero" "Ork.race=application/x-quelmar-race"
-              "Mních.class=application/x-quelmar-class" "Program.class=application/x-java")
+foreach(case IN LISTS cases)
   string(REPLACE "=" ";" case "${case}")
   list(GET case 0 file)
   list(GET case 1 type)
@@ -45,7 +46,7 @@ endforeach()
 
 run_checked("make uninstall" ${CMAKE_COMMAND} -E env --unset=DESTDIR
   ${CMAKE_COMMAND} -DBUILD=${BUILD} -DCOMPONENT=Unspecified -P ${SOURCE}/cmake/Uninstall.cmake)
-run_checked("gio info" ${desktop_env} gio info -a standard::content-type "${SCRATCH}/files/Hrdina.hero")
+run_checked("gio info" ${desktop_env} gio info -a standard::content-type "${SCRATCH}/files/Mních.hero")
 string(REGEX MATCH "standard::content-type: ([^\n]*)" found "${run_output}")
 if(CMAKE_MATCH_1 MATCHES "quelmar")
   message(FATAL_ERROR "after the uninstall the desktop still knows ${CMAKE_MATCH_1}")

@@ -78,21 +78,23 @@ foreach(file desktop metainfo mime)
   expect_equal("texts of the ${file} file in Czech" "${czech}" "${slovak}")
 endforeach()
 
-# The file types go into a MIME database of their own, which then knows the three globs.
+# The file types go into a MIME database of their own, which then knows their globs.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(COPY "${mime}" DESTINATION "${SCRATCH}/mime/packages")
 run_checked("update-mime-database" update-mime-database "${SCRATCH}/mime")
 file(STRINGS "${SCRATCH}/mime/globs2" globs REGEX "quelmar")
 list(SORT globs)
-expect_equal("globs2 of the MIME database" "${globs}"
-  "50:application/x-quelmar-class:*.class;50:application/x-quelmar-hero:*.hero;50:application/x-quelmar-race:*.race")
+set(expected_globs ${file_types})
+list(TRANSFORM expected_globs REPLACE "^application/x-quelmar-(.*)$" "50:\\0:*.\\1")
+expect_equal("globs2 of the MIME database" "${globs}" "${expected_globs}")
 
 # Each type's icon, as the MIME database names it, is installed at every size and scalable,
-# and the three differ.
+# and they differ.
 file(STRINGS "${SCRATCH}/mime/icons" icons REGEX "quelmar")
 list(SORT icons)
-expect_equal("icons of the MIME database" "${icons}"
-  "application/x-quelmar-class:application-x-quelmar-class;application/x-quelmar-hero:application-x-quelmar-hero;application/x-quelmar-race:application-x-quelmar-race")
+set(expected_icons ${file_types})
+list(TRANSFORM expected_icons REPLACE "^application/x-quelmar-(.*)$" "\\0:application-x-quelmar-\\1")
+expect_equal("icons of the MIME database" "${icons}" "${expected_icons}")
 set(seen "")
 foreach(line IN LISTS icons)
   string(REGEX REPLACE "^[^:]*:" "" icon "${line}")

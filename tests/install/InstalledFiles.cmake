@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/FileKinds.cmake)
+
 # Every file an install puts under its prefix, relative to it; nothing else may be there.
 set(installed_files
   bin/quelmar
@@ -7,18 +9,6 @@ set(installed_files
   share/icons/hicolor/32x32/apps/org.example.Quelmar.png
   share/icons/hicolor/48x48/apps/org.example.Quelmar.png
   share/icons/hicolor/scalable/apps/org.example.Quelmar.svg
-  share/icons/hicolor/16x16/mimetypes/application-x-quelmar-class.png
-  share/icons/hicolor/16x16/mimetypes/application-x-quelmar-hero.png
-  share/icons/hicolor/16x16/mimetypes/application-x-quelmar-race.png
-  share/icons/hicolor/32x32/mimetypes/application-x-quelmar-class.png
-  share/icons/hicolor/32x32/mimetypes/application-x-quelmar-hero.png
-  share/icons/hicolor/32x32/mimetypes/application-x-quelmar-race.png
-  share/icons/hicolor/48x48/mimetypes/application-x-quelmar-class.png
-  share/icons/hicolor/48x48/mimetypes/application-x-quelmar-hero.png
-  share/icons/hicolor/48x48/mimetypes/application-x-quelmar-race.png
-  share/icons/hicolor/scalable/mimetypes/application-x-quelmar-class.svg
-  share/icons/hicolor/scalable/mimetypes/application-x-quelmar-hero.svg
-  share/icons/hicolor/scalable/mimetypes/application-x-quelmar-race.svg
   share/man/cs/man6/quelmar.6
   share/man/man6/quelmar.6
   share/man/sk/man6/quelmar.6
@@ -27,8 +17,16 @@ set(installed_files
   share/quelmar/data/slovenske.name
   share/quelmar/data/vymyslene.name)
 
+# Each file kind's icon at every size and scalable.
+foreach(kind IN LISTS QUELMAR_FILE_KINDS)
+  foreach(size 16x16 32x32 48x48)
+    list(APPEND installed_files share/icons/hicolor/${size}/mimetypes/application-x-quelmar-${kind}.png)
+  endforeach()
+  list(APPEND installed_files share/icons/hicolor/scalable/mimetypes/application-x-quelmar-${kind}.svg)
+endforeach()
+
 # The file types as every one of our desktop files must name them.
-set(file_types application/x-quelmar-class application/x-quelmar-hero application/x-quelmar-race)
+set(file_types ${QUELMAR_FILE_TYPES})
 
 # Runs a command; fails the test with its output unless it exits 0.
 function(run_checked what)

@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "classes/ui/ClassEditorTemplate.h"
+#include "dialogs/EntryDialogTemplates.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "toolkit/AccessibleNames.h"
@@ -30,9 +33,9 @@ std::string NameOf(const DialogTemplate& dialog, int id) {
 TEST(DialogNamesTest, EveryControlOfEveryDialogHasANameOfItsOwn) {
   for (const DialogTemplate* dialog :
        {&resources::MainDialogTemplate(), &resources::AboutDialogTemplate(),
-        &resources::RollEntryDialogTemplate(), &resources::AttributeEntryDialogTemplate(),
-        &resources::SpecializationDialogTemplate(), &resources::RaceEditorDialogTemplate(),
-        &resources::ClassEditorDialogTemplate(), &resources::MagicEnergyDialogTemplate()}) {
+        &RollEntryDialogTemplate(), &AttributeEntryDialogTemplate(),
+        &SpecializationDialogTemplate(), &RaceEditorDialogTemplate(), &ClassEditorDialogTemplate(),
+        &MagicEnergyDialogTemplate()}) {
     SCOPED_TRACE("dialog " + std::to_string(dialog->id));
     std::map<std::string, int> names;
     for (std::size_t i = 0; i < dialog->controls.size(); ++i) {
@@ -50,10 +53,10 @@ TEST(DialogNamesTest, ListsEditsAndTheGenerateButtonsSayWhatTheyAreFor) {
   namespace m = ids::main;
   namespace r = ids::raceEditor;
   const DialogTemplate& main = resources::MainDialogTemplate();
-  const DialogTemplate& roll = resources::RollEntryDialogTemplate();
-  const DialogTemplate& editor = resources::RaceEditorDialogTemplate();
-  const DialogTemplate& classEditor = resources::ClassEditorDialogTemplate();
-  const DialogTemplate& magic = resources::MagicEnergyDialogTemplate();
+  const DialogTemplate& roll = RollEntryDialogTemplate();
+  const DialogTemplate& editor = RaceEditorDialogTemplate();
+  const DialogTemplate& classEditor = ClassEditorDialogTemplate();
+  const DialogTemplate& magic = MagicEnergyDialogTemplate();
   namespace c = ids::classEditor;
   for (const auto& [dialog, id, name] :
        std::vector<std::tuple<const DialogTemplate*, int, std::string>>{

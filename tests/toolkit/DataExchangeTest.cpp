@@ -79,7 +79,7 @@ TEST_F(DataExchangeTest, MovingMembersIntoControlsNeverFails) {
   dialog.choice = -1;
 
   // No answer is prepared: any prompt would throw.
-  EXPECT_TRUE(dialog.UpdateData(false));
+  dialog.MembersToControls();
   EXPECT_EQ(dialog.ControlText(kName), "príliš dlhé meno");
   EXPECT_EQ(dialog.ControlText(kCount), "99");
   EXPECT_EQ(dialog.ControlText(kAge), "-3");
@@ -89,14 +89,14 @@ TEST_F(DataExchangeTest, MovingMembersIntoControlsNeverFails) {
 
 TEST_F(DataExchangeTest, TakingControlsOverUpdatesEveryMember) {
   dialog.FillValid();
-  EXPECT_TRUE(dialog.UpdateData(true));
+  EXPECT_TRUE(dialog.ControlsToMembers());
   EXPECT_EQ(dialog.name, "Bea");
   EXPECT_EQ(dialog.count, 7);
   EXPECT_EQ(dialog.choice, 2);
   EXPECT_EQ(dialog.age, 40);
 
   dialog.ListSetSelection(kChoice, -1);
-  EXPECT_TRUE(dialog.UpdateData(true));
+  EXPECT_TRUE(dialog.ControlsToMembers());
   EXPECT_EQ(dialog.choice, -1);
 }
 
@@ -129,7 +129,7 @@ TEST_F(DataExchangeTest, IntegerTextIsParsedOrRefused) {
     if (!c.value) ui.AnswerMessageBox();
     const size_t before = ui.messages().size();
 
-    EXPECT_EQ(dialog.UpdateData(true), c.value.has_value());
+    EXPECT_EQ(dialog.ControlsToMembers(), c.value.has_value());
     EXPECT_EQ(dialog.age, c.value.value_or(30));
     if (!c.value) {
       ASSERT_EQ(ui.messages().size(), before + 1);
@@ -145,7 +145,7 @@ TEST_F(DataExchangeTest, ADoubledSignIsRefused) {
   dialog.FillValid();
   dialog.SetControlText(kAge, "+-3");
   ui.AnswerMessageBox();
-  EXPECT_FALSE(dialog.UpdateData(true));
+  EXPECT_FALSE(dialog.ControlsToMembers());
   EXPECT_EQ(dialog.age, 30);
 }
 
@@ -157,7 +157,7 @@ TEST_F(DataExchangeTest, FirstRefusedEditStopsTheExchange) {
   dialog.SetControlText(kCount, "21");
   ui.AnswerMessageBox();
 
-  EXPECT_FALSE(dialog.UpdateData(true));
+  EXPECT_FALSE(dialog.ControlsToMembers());
   SetApplicationName(previousName);
 
   EXPECT_EQ(dialog.name, "Bea");  // bound before the refused edit
@@ -175,7 +175,7 @@ TEST_F(DataExchangeTest, FirstRefusedEditStopsTheExchange) {
   dialog.SetControlText(kName, "príliš dlhé");
   dialog.SetControlText(kCount, "x");
   ui.AnswerMessageBox();
-  EXPECT_FALSE(dialog.UpdateData(true));
+  EXPECT_FALSE(dialog.ControlsToMembers());
   ASSERT_EQ(ui.messages().size(), 2u);
   EXPECT_EQ(ui.messages()[1].text, PromptMaxChars(5));
   EXPECT_EQ(dialog.FocusId(), kName);
@@ -184,7 +184,7 @@ TEST_F(DataExchangeTest, FirstRefusedEditStopsTheExchange) {
   // A dialog that names the caption of its prompts has them carry it.
   dialog.SetPromptCaption("Výmena dát");
   ui.AnswerMessageBox();
-  EXPECT_FALSE(dialog.UpdateData(true));
+  EXPECT_FALSE(dialog.ControlsToMembers());
   ASSERT_EQ(ui.messages().size(), 3u);
   EXPECT_EQ(ui.messages()[2].caption, "Výmena dát");
 }
@@ -208,7 +208,7 @@ TEST_F(DataExchangeTest, LengthLimitCountsCharactersAndRangeIsInclusive) {
     dialog.SetControlText(kCount, c.count);
     if (!c.accepted) ui.AnswerMessageBox();
     const size_t before = ui.messages().size();
-    EXPECT_EQ(dialog.UpdateData(true), c.accepted);
+    EXPECT_EQ(dialog.ControlsToMembers(), c.accepted);
     EXPECT_EQ(ui.messages().size(), before + (c.accepted ? 0 : 1));
   }
 }

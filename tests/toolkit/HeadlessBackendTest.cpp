@@ -56,7 +56,7 @@ class OuterDialog : public ValueDialog {
     Bind(kOpenInner, Event::Click, [this] {
       innerResult = inner.DoModal();
       value = inner.value;
-      UpdateData(false);
+      MembersToControls();
     });
     Bind(kExit, Event::Click, [] { ExitProcess(3); });
   }

@@ -5,9 +5,11 @@
 # file-type keys in place; a .hero opened as Explorer opens it (through its association)
 # starts the installed program on that hero; a silent uninstall then leaves the files and
 # registry exactly as they were before.
-# Usage: installer.sh WINE_RUN SETUP_EXE BASE_WINE_PREFIX DATA_DIR HERO_FILE WORK_DIR
+# Usage: installer.sh WINE_RUN SETUP_EXE BASE_WINE_PREFIX DATA_DIR HERO_FILE WORK_DIR KINDS
+# (KINDS: the extensions of cmake/FileKinds.cmake, separated by spaces)
 set -euo pipefail
 wine_run=$1 setup=$2 base_prefix=$3 data=$4 hero_source=$5 work=$6
+read -r -a kinds <<<"$7"
 version=1.4
 
 rm -rf "$work" && mkdir -p "$work/shots" "$work/state" "$work/moje postavy"
@@ -123,8 +125,8 @@ expect DisplayVersion "$(value "$uninstall" DisplayVersion)" "$version"
 expect UninstallString "$(value "$uninstall" UninstallString)" "\"$win_dir\\Uninstall.exe\""
 expect DisplayIcon "$(value "$uninstall" DisplayIcon)" "$win_dir\\quelmar.exe,0"
 open_command="\"$win_dir\\quelmar.exe\" \"%1\""
-for type in hero:Quelmar.Hero race:Quelmar.Race class:Quelmar.Class; do
-  ext=${type%%:*} progid=${type#*:}
+for ext in "${kinds[@]}"; do
+  progid=Quelmar.${ext^}
   expect ".$ext" "$(default "HKCR\\.$ext")" "$progid"
   expect "$progid open" "$(default "HKCR\\$progid\\shell\\open\\command")" "$open_command"
   expect "$progid icon" "$(default "HKCR\\$progid\\DefaultIcon")" "$win_dir\\icons\\$ext.ico,0"
@@ -158,8 +160,9 @@ echo "silent uninstall: $((SECONDS - start)) s"
 
 [ -e "$dir" ] && fail "$win_dir is left: $(cd "$dir" && find . | tr '\n' ' ')"
 [ -e "$start_menu/Quelmar.lnk" ] && fail "the Start-menu entry is left"
-for key in "$uninstall" 'HKCR\.hero' 'HKCR\.race' 'HKCR\.class' 'HKCR\Quelmar.Hero' \
-           'HKCR\Quelmar.Race' 'HKCR\Quelmar.Class'; do
+type_keys=()
+for ext in "${kinds[@]}"; do type_keys+=("HKCR\\.$ext" "HKCR\\Quelmar.${ext^}"); done
+for key in "$uninstall" "${type_keys[@]}"; do
   wine reg query "$key" >/dev/null 2>&1 && fail "$key is left"
 done
 snapshot after

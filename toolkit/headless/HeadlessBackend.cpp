@@ -98,11 +98,11 @@ int HeadlessBackend::RunModal(Dialog& dialog) {
   shown_.push_back(id);
 
   results_[&dialog] = kIdCancel;
-  dialog.SetView(nullptr);
-  dialog.BeginRun();
+  DialogBackendAccess::SetView(dialog, nullptr);
+  DialogBackendAccess::BeginRun(dialog);
   struct Closing {
     Dialog& dialog;
-    ~Closing() { dialog.MarkClosed(); }
+    ~Closing() { DialogBackendAccess::MarkClosed(dialog); }
   } closing{dialog};
   dialog.OnInitDialog();
   if (dialog.IsOpen()) {

@@ -89,7 +89,7 @@ wxWindow* WxBackend::TopWindow() const {
 int WxBackend::RunModal(Dialog& dialog) {
   InstallCompactStyle();
   pendingResults_[&dialog] = kIdCancel;
-  dialog.BeginRun();
+  DialogBackendAccess::BeginRun(dialog);
   dialog.OnInitDialog();  // on the model, before any window exists
   int result = pendingResults_[&dialog];
   if (dialog.IsOpen()) {
@@ -99,14 +99,14 @@ int WxBackend::RunModal(Dialog& dialog) {
     }
     auto* window = new DialogWindow(dialog, TopWindow(), icons);
     stack_.push_back(window);
-    dialog.SetView(window);
+    DialogBackendAccess::SetView(dialog, window);
     window->Run();
-    dialog.SetView(nullptr);
+    DialogBackendAccess::SetView(dialog, nullptr);
     stack_.pop_back();
     delete window;
     result = pendingResults_[&dialog];
   }
-  dialog.MarkClosed();
+  DialogBackendAccess::MarkClosed(dialog);
   pendingResults_.erase(&dialog);
   return result;
 }

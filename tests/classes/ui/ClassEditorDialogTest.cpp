@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ClassEditorFixture.h"
+#include "classes/ui/ClassEditorTemplate.h"
 
 namespace quelmar::classeditortest {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(ClassEditorTest, ARefusedNumberStopsEveryHandler) {
   });
 
   // In the magic-energy dialog: the prompt, the dialog stays open, the row stays as it was.
-  backend.OnDialog(ids::kMagicEnergyDialog, [&](Driver& m) {
+  backend.OnDialog(ids::magic::Dialog, [&](Driver& m) {
     m.Type(g::ValueEdit(3), "");
     backend.AnswerMessageBox();
     m.Click(g::ConfirmButton);

@@ -13,6 +13,7 @@
 #include "classes/ClassEditorRules.h"
 #include "classes/ClassFile.h"
 #include "classes/ui/ClassEditorDialog.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "core/Vocabulary.h"
 #include "dialogs/FileFlows.h"
 #include "resources/ResourceIds.h"
@@ -58,13 +59,13 @@ inline MagicRow Rising(int start, int step) {
   return row;
 }
 
-class ClassEditorTest : public fixtures::EditorTest<ClassEditorDialog, ids::kClassEditorDialog,
+class ClassEditorTest : public fixtures::EditorTest<ClassEditorDialog, ids::classEditor::Dialog,
                                                     e::LoadButton, e::SaveButton> {
  protected:
   // The next magic-energy dialog: remembered as shown, then the enabled levels typed over with
   // `typed` and confirmed (or cancelled when `typed` is none).
   void NextRow(std::optional<MagicRow> typed) {
-    backend.OnDialog(ids::kMagicEnergyDialog, [this, typed](Driver& m) {
+    backend.OnDialog(ids::magic::Dialog, [this, typed](Driver& m) {
       rowsShown.push_back(Look(m));
       if (!typed) {
         m.PressEscape();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ClassEditorFixture.h"
+#include "classes/ui/ClassEditorTemplate.h"
 
 namespace quelmar::classeditortest {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(MagicEnergyRowsTest, PotvrditRefusesAFallingRow) {
     backend.AnswerMessageBox();
     m.Click(g::ConfirmButton);
   };
-  backend.OnDialog(ids::kMagicEnergyDialog, [&](Driver& m) {
+  backend.OnDialog(ids::magic::Dialog, [&](Driver& m) {
     EXPECT_EQ(m.dialog().Caption(), "1/7: Sila: od 1 do 1");
     m.Type(g::ValueEdit(2), "3");
     confirm(m, 3, 2);  // 0, 3, 2, ...
@@ -114,7 +115,7 @@ TEST_F(MagicEnergyRowsTest, PotvrditRefusesAFallingRow) {
     d.Click(e::BySpecializationCheck);
     NextRow(editor.fields.magicRows[0][0]);
     for (int row = 1; row < kMagicRows; ++row) NextRow(Rising(0, 0));
-    backend.OnDialog(ids::kMagicEnergyDialog, [&](Driver& m) {
+    backend.OnDialog(ids::magic::Dialog, [&](Driver& m) {
       EXPECT_EQ(m.Text(g::ValueEdit(5)), "5");
       EXPECT_FALSE(m.Enabled(g::ValueEdit(5)));
       for (int level = 6; level <= kMaxLevel; ++level) m.Type(g::ValueEdit(level), "4");

@@ -14,6 +14,7 @@
 #include "dialogs/FileFlows.h"
 #include "races/RaceFile.h"
 #include "races/ui/RaceEditorDialog.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "support/ByteHelpers.h"
 #include "support/DialogSnapshot.h"
@@ -34,6 +35,6 @@ inline std::string FileOf(const RaceRules& race, std::string_view notes = "") {
 }
 
 using RaceEditorTest =
-    fixtures::EditorTest<RaceEditorDialog, ids::kRaceEditorDialog, r::LoadButton, r::SaveButton>;
+    fixtures::EditorTest<RaceEditorDialog, ids::raceEditor::Dialog, r::LoadButton, r::SaveButton>;
 
 }  // namespace quelmar::editortest

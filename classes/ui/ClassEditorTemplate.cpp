@@ -1,16 +1,16 @@
 // The class editor (dialog 156) and its magic-energy row (dialog 162).
+#include "classes/ui/ClassEditorTemplate.h"
+
 #include <string>
 #include <vector>
 
 #include "i18n/Translate.h"
-#include "resources/ResourceIds.h"
 #include "resources/TemplateParts.h"
-#include "resources/Templates.h"
 
-namespace quelmar::resources {
+namespace quelmar {
 namespace {
 
-using namespace parts;
+using namespace resources::parts;
 
 // The attribute lists of the editor name the attributes without diacritics.
 std::vector<std::string> EditorAttributes() {
@@ -46,7 +46,7 @@ const DialogTemplate& ClassEditorDialogTemplate() {
   namespace e = ids::classEditor;
   static const DialogTemplate dialog = [] {
     DialogTemplate d;
-    d.id = ids::kClassEditorDialog;
+    d.id = e::Dialog;
     d.caption = _("Vytvaranie Povolania");
     d.width = 430;
     d.height = 292;
@@ -135,7 +135,7 @@ const DialogTemplate& MagicEnergyDialogTemplate() {
   namespace g = ids::magic;
   static const DialogTemplate dialog = [] {
     DialogTemplate d;
-    d.id = ids::kMagicEnergyDialog;
+    d.id = g::Dialog;
     // TRANSLATORS: a placeholder; the dialog shows the row it edits in its caption instead.
     d.caption = _("Specializacia: r/s: Vlastnost: od x do y");
     d.width = 237;
@@ -156,4 +156,4 @@ const DialogTemplate& MagicEnergyDialogTemplate() {
   return dialog;
 }
 
-}  // namespace quelmar::resources
+}  // namespace quelmar

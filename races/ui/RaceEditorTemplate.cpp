@@ -1,17 +1,17 @@
 // Dialog 152, the race editor.
+#include "races/ui/RaceEditorTemplate.h"
+
 #include <string>
 #include <vector>
 
 #include "core/Vocabulary.h"
 #include "i18n/Translate.h"
-#include "resources/ResourceIds.h"
 #include "resources/TemplateParts.h"
-#include "resources/Templates.h"
 
-namespace quelmar::resources {
+namespace quelmar {
 namespace {
 
-using namespace parts;
+using namespace resources::parts;
 namespace r = ids::raceEditor;
 
 // "+1" ... "+5", or "od 1" ... "od 21" from the pattern "od %s".
@@ -54,7 +54,7 @@ void AddBodyLine(std::vector<ControlTemplate>& controls, const std::string& labe
 const DialogTemplate& RaceEditorDialogTemplate() {
   static const DialogTemplate dialog = [] {
     DialogTemplate d;
-    d.id = ids::kRaceEditorDialog;
+    d.id = r::Dialog;
     d.caption = _("Vytváranie Rasy");
     d.width = 362;
     d.height = 276;
@@ -120,4 +120,4 @@ const DialogTemplate& RaceEditorDialogTemplate() {
   return dialog;
 }
 
-}  // namespace quelmar::resources
+}  // namespace quelmar
