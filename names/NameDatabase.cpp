@@ -1,9 +1,13 @@
 #include "names/NameDatabase.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "core/Cp1250.h"
 #include "core/FileIO.h"
@@ -102,51 +106,191 @@ std::string ReadNameIn(std::string_view fileBytes, int number, char separator,
   return Cp1250ToUtf8(name);
 }
 
-std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random,
-                                    std::size_t maxBytes) {
-  const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(path));
-  if (!bytes) return std::nullopt;
-  const std::string text = AsText(*bytes);
-  const std::string_view body = FindSection(text, tag);
-  // Each name of the section: where it starts and ends in the body, its length as counted
-  // for the longest, and the bytes it keeps as read.
-  auto forEachName = [&](auto&& visit) {
-    std::size_t start = 0;
-    int length = 0;
-    std::size_t kept = 0;
-    for (std::size_t pos = 0; pos <= body.size(); ++pos) {
-      if (pos == body.size() || body[pos] == kNameSeparator) {
-        if (!visit(start, pos, length, kept)) return;
-        start = pos + 1;
-        length = 0;
-        kept = 0;
-      } else if (!IsLineBreakOrTab(body[pos])) {
-        ++length;
-        if (body[pos] != kDroppedByte) ++kept;
+namespace {
+
+// A database file read forward in pieces: a draw reads the part of the file up to the names it
+// may draw, not the whole.
+class Scanner {
+ public:
+  explicit Scanner(const OpenedFile& file) : file_(file) {}
+
+  // The byte `ahead` past the position, or -1 at the end of the file.
+  int Peek(std::size_t ahead = 0) {
+    if (!Fill(ahead)) return -1;
+    return static_cast<unsigned char>(bytes_[at_ + ahead]);
+  }
+  void Skip() { ++at_; }
+  std::uint64_t offset() const { return start_ + at_; }
+  bool failed() const { return failed_; }
+
+  // To the next `c` at or after the position; false when there is none.
+  bool SkipTo(char c) {
+    for (;;) {
+      if (at_ < bytes_.size()) {
+        const void* found = std::memchr(bytes_.data() + at_, c, bytes_.size() - at_);
+        if (found) {
+          at_ = static_cast<std::size_t>(static_cast<const char*>(found) - bytes_.data());
+          return true;
+        }
+        at_ = bytes_.size();
       }
+      if (!Fill(0)) return false;
     }
-  };
-  // A name the hero file could not hold is never offered.
-  int fitting = 0;
-  int longest = 0;
-  forEachName([&](std::size_t, std::size_t, int length, std::size_t kept) {
-    if (kept <= maxBytes) {
-      ++fitting;
-      longest = std::max(longest, length);
+  }
+
+ private:
+  static constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
+
+  // Makes the byte `ahead` past the position readable; false at the end or on a read error.
+  bool Fill(std::size_t ahead) {
+    while (at_ + ahead >= bytes_.size()) {
+      const std::uint64_t next = start_ + bytes_.size();
+      if (failed_ || next >= file_.size()) return false;
+      bytes_.erase(0, at_);
+      start_ += at_;
+      at_ = 0;
+      if (!file_.ReadAt(next, kPieceBytes, piece_)) failed_ = true;
+      if (failed_ || piece_.empty()) return false;
+      bytes_ += piece_;
     }
     return true;
-  });
-  if (fitting <= 0 || longest < 1) return std::nullopt;
-  int left = random.RandomBelow(fitting);
-  std::string name;
-  forEachName([&](std::size_t start, std::size_t end, int, std::size_t kept) {
-    if (kept > maxBytes || left-- > 0) return true;
-    for (std::size_t pos = start; pos < end; ++pos) {
-      if (!IsLineBreakOrTab(body[pos]) && body[pos] != kDroppedByte) name += body[pos];
+  }
+
+  const OpenedFile& file_;
+  std::string bytes_;
+  std::string piece_;
+  std::uint64_t start_ = 0;  // the file offset of bytes_[0]
+  std::size_t at_ = 0;
+  bool failed_ = false;
+};
+
+// Where in the file the names of a section that can be drawn lie. One draw takes one of
+// Random::kDrawValues values, so only that many of the names are ever drawn: the rest of a
+// larger section is never read.
+struct SectionIndex {
+  struct Range {
+    std::uint32_t start, end;  // the name's bytes in the file, as they are there
+  };
+  std::vector<Range> names;  // the names that fit, in file order, at most kDrawValues
+  int longest = 0;           // of those, as CountNamesIn counts
+  bool readFailed = false;
+};
+
+// The first section with `tag`, as FindSection finds it in the text, on the file's bytes:
+// CR LF differs from a line feed only in blanks, which no tag holds.
+SectionIndex IndexSection(const OpenedFile& file, std::string_view tag, std::size_t maxBytes) {
+  SectionIndex index;
+  Scanner in(file);
+  bool found = false;
+  while (!found && in.SkipTo(kSectionMark)) {
+    in.Skip();
+    while (in.Peek() >= 0 && IsWhitespace(static_cast<char>(in.Peek()))) in.Skip();
+    std::string word;
+    for (int c; (c = in.Peek()) >= 0 && !IsWhitespace(static_cast<char>(c)); in.Skip()) {
+      if (word.size() <= kMaxTagLength) word += static_cast<char>(c);
     }
-    return false;
-  });
+    found = word.size() <= kMaxTagLength && word == tag;
+  }
+  index.readFailed = in.failed();
+  if (!found) return index;
+
+  std::uint64_t start = in.offset();
+  int length = 0;
+  std::size_t kept = 0;
+  for (;;) {
+    const int c = in.Peek();
+    if (c < 0 || c == kSectionMark || c == kNameSeparator) {
+      if (kept <= maxBytes) {
+        index.names.push_back(
+            {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(in.offset())});
+        index.longest = std::max(index.longest, length);
+      }
+      const bool drawable = index.names.size() >= static_cast<std::size_t>(Random::kDrawValues);
+      if (c != kNameSeparator || (drawable && index.longest > 0)) break;
+      in.Skip();
+      start = in.offset();
+      length = 0;
+      kept = 0;
+      continue;
+    }
+    in.Skip();
+    // A text read takes CR LF as one line feed.
+    if (c == '\r' && in.Peek() == '\n') continue;
+    if (!IsLineBreakOrTab(static_cast<char>(c))) {
+      ++length;
+      if (c != static_cast<unsigned char>(kDroppedByte)) ++kept;
+    }
+  }
+  index.readFailed = in.failed();
+  return index;
+}
+
+// The indexes of the files drawn from, while each is the same size with the same time of
+// change: each draw but the first after a change reads the one name it draws.
+struct IndexedFile {
+  std::string path;
+  std::uint64_t size = 0;
+  std::int64_t changed = 0;
+  std::size_t maxBytes = 0;
+  std::vector<std::pair<std::string, SectionIndex>> sections;
+};
+constexpr std::size_t kIndexedFiles = 4;
+std::mutex indexesMutex;
+std::vector<IndexedFile> indexes;  // the last used first
+
+const SectionIndex& IndexFor(const std::string& path, const OpenedFile& file,
+                             std::string_view tag, std::size_t maxBytes) {
+  auto it = std::find_if(indexes.begin(), indexes.end(),
+                         [&](const IndexedFile& f) { return f.path == path; });
+  if (it != indexes.end() && (it->size != file.size() || it->changed != file.changed() ||
+                              it->maxBytes != maxBytes)) {
+    indexes.erase(it);
+    it = indexes.end();
+  }
+  if (it == indexes.end()) {
+    if (indexes.size() >= kIndexedFiles) indexes.pop_back();
+    indexes.insert(indexes.begin(), IndexedFile{path, file.size(), file.changed(), maxBytes, {}});
+  } else {
+    std::rotate(indexes.begin(), it, it + 1);
+  }
+  IndexedFile& entry = indexes.front();
+  for (auto& [sectionTag, section] : entry.sections) {
+    if (sectionTag == tag) return section;
+  }
+  entry.sections.emplace_back(std::string(tag), IndexSection(file, tag, maxBytes));
+  return entry.sections.back().second;
+}
+
+}  // namespace
+
+std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random,
+                                    std::size_t maxBytes) {
+  const std::optional<OpenedFile> file = OpenedFile::Open(PathFromUtf8(path));
+  if (!file || file->size() > kMaxReadBytes) return std::nullopt;
+  std::lock_guard lock(indexesMutex);
+  const SectionIndex& index = IndexFor(path, *file, tag, maxBytes);
+  if (index.readFailed) {
+    indexes.erase(indexes.begin());
+    return std::nullopt;
+  }
+  // A name the hero file could not hold is never offered.
+  if (index.names.empty() || index.longest < 1) return std::nullopt;
+  const SectionIndex::Range range =
+      index.names[static_cast<std::size_t>(random.RandomBelow(static_cast<int>(index.names.size())))];
+  std::string raw;
+  if (!file->ReadAt(range.start, range.end - range.start, raw)) return std::nullopt;
+  std::string name;
+  for (std::size_t pos = 0; pos < raw.size(); ++pos) {
+    const char c = raw[pos];
+    if (c == '\r' && pos + 1 < raw.size() && raw[pos + 1] == '\n') continue;
+    if (!IsLineBreakOrTab(c) && c != kDroppedByte) name += c;
+  }
   return Cp1250ToUtf8(name);
+}
+
+void ForgetNameIndexes() {
+  std::lock_guard lock(indexesMutex);
+  indexes.clear();
 }
 
 std::string StartNameFolder(const std::string& startDirectory) {
