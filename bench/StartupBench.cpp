@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BenchOptions.h"
+#include "NameFiles.h"
 #include "StartupProbe.h"
 #include "reference/ReferenceShape.h"
 #include "resources/Templates.h"
@@ -96,6 +97,7 @@ struct Series {
 struct Start {
   std::string program;
   std::vector<std::string> variables;
+  std::string folder = QUELMAR_SOURCE_DIR;  // the working directory, whose data/ is listed
 };
 bool Alternate(benchmark::State& bench, const Start (&starts)[2], Series (&series)[2]) {
   std::string error;
@@ -103,7 +105,7 @@ bool Alternate(benchmark::State& bench, const Start (&starts)[2], Series (&serie
     for (int run = -1; run < Options().startupRuns; ++run) {
       for (int k = 0; k < 2; ++k) {
         const int which = (run + k) % 2 == 0 ? 0 : 1;
-        auto sample = MeasureStartup(starts[which].program, QUELMAR_SOURCE_DIR, error,
+        auto sample = MeasureStartup(starts[which].program, starts[which].folder, error,
                                      starts[which].variables);
         if (!sample) {
           bench.SkipWithError(error.c_str());
@@ -164,9 +166,34 @@ void CzechAgainstSlovak(benchmark::State& bench) {
   c["runs"] = static_cast<double>(series[0].wall.size());
 }
 
+// Started with a database of a million names first in data/, from which the start draws its
+// name, and with the shipped databases alone.
+void MillionNamesAgainstShipped(benchmark::State& bench) {
+  const NameFolders& folders = MillionNameFolders();
+  Series series[2];
+  if (!Alternate(bench,
+                 {{Options().startupProgram, {}, folders.withMillion},
+                  {Options().startupProgram, {}, folders.withoutMillion}},
+                 series)) {
+    return;
+  }
+  auto& c = bench.counters;
+  c["wall_ratio"] = MedianRatio(series[0].wall, series[1].wall);
+  c["cpu_ratio"] = MedianRatio(series[0].cpu, series[1].cpu);
+  c["memory_ratio"] = MedianRatio(series[0].peak, series[1].peak);
+  c["shipped_wall_ms"] = Median(series[1].wall);
+  c["peak_MiB"] = Median(series[0].peak);
+  c["runs"] = static_cast<double>(series[0].wall.size());
+}
+
 }  // namespace
 
 void RegisterStartupBenchmark() {
+  benchmark::RegisterBenchmark("window/real/startup_names_1000000_vs_shipped",
+                               MillionNamesAgainstShipped)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("window/real/startup_czech_vs_slovak", CzechAgainstSlovak)
       ->Iterations(1)
       ->UseManualTime()

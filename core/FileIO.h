@@ -54,9 +54,9 @@ class OpenedFile {
   // The time of the last change as the system keeps it, in its own unit: with the size, what
   // tells a file rewritten since it was last read.
   std::int64_t changed() const { return changed_; }
-  // Up to `count` bytes from `offset` on, in place of what `bytes` held (fewer at the end of
-  // the file); false on a read error.
-  bool ReadAt(std::uint64_t offset, std::size_t count, std::string& bytes) const;
+  // Up to `count` bytes from `offset` on into `bytes`: how many were read (fewer at the end of
+  // the file), none on a read error.
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, char* bytes, std::size_t count) const;
 
  private:
   static constexpr std::intptr_t kNoHandle = -1;

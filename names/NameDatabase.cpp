@@ -1,6 +1,7 @@
 #include "names/NameDatabase.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -114,55 +115,104 @@ class Scanner {
  public:
   explicit Scanner(const OpenedFile& file) : file_(file) {}
 
-  // The byte `ahead` past the position, or -1 at the end of the file.
-  int Peek(std::size_t ahead = 0) {
-    if (!Fill(ahead)) return -1;
-    return static_cast<unsigned char>(bytes_[at_ + ahead]);
+  // The byte at the position, or -1 at the end of the file.
+  int Peek() {
+    if (!Fill()) return -1;
+    return static_cast<unsigned char>(bytes_[at_]);
   }
   void Skip() { ++at_; }
+  // What is read and not yet passed; empty at the end of the file.
+  std::string_view Available() {
+    Fill();
+    return std::string_view(bytes_.data() + at_, size_ - at_);
+  }
+  void Advance(std::size_t count) { at_ += count; }
   std::uint64_t offset() const { return start_ + at_; }
   bool failed() const { return failed_; }
 
   // To the next `c` at or after the position; false when there is none.
   bool SkipTo(char c) {
-    for (;;) {
-      if (at_ < bytes_.size()) {
-        const void* found = std::memchr(bytes_.data() + at_, c, bytes_.size() - at_);
-        if (found) {
-          at_ = static_cast<std::size_t>(static_cast<const char*>(found) - bytes_.data());
-          return true;
-        }
-        at_ = bytes_.size();
+    while (Fill()) {
+      const void* found = std::memchr(bytes_.data() + at_, c, size_ - at_);
+      if (found) {
+        at_ = static_cast<std::size_t>(static_cast<const char*>(found) - bytes_.data());
+        return true;
       }
-      if (!Fill(0)) return false;
+      at_ = size_;
     }
+    return false;
   }
 
  private:
-  static constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
+  static constexpr std::size_t kPieceBytes = std::size_t{128} << 10;
 
-  // Makes the byte `ahead` past the position readable; false at the end or on a read error.
-  bool Fill(std::size_t ahead) {
-    while (at_ + ahead >= bytes_.size()) {
-      const std::uint64_t next = start_ + bytes_.size();
-      if (failed_ || next >= file_.size()) return false;
-      bytes_.erase(0, at_);
-      start_ += at_;
-      at_ = 0;
-      if (!file_.ReadAt(next, kPieceBytes, piece_)) failed_ = true;
-      if (failed_ || piece_.empty()) return false;
-      bytes_ += piece_;
-    }
-    return true;
+  // Makes the byte at the position readable; false at the end or on a read error.
+  bool Fill() {
+    if (at_ < size_) return true;
+    if (failed_ || start_ + size_ >= file_.size()) return false;
+    start_ += size_;
+    at_ = 0;
+    bytes_.resize(kPieceBytes);
+    const std::optional<std::size_t> read = file_.ReadAt(start_, bytes_.data(), kPieceBytes);
+    size_ = read.value_or(0);
+    failed_ = !read;
+    return size_ > 0;
   }
 
   const OpenedFile& file_;
   std::string bytes_;
-  std::string piece_;
+  std::size_t size_ = 0;     // of bytes_, what the last read gave
   std::uint64_t start_ = 0;  // the file offset of bytes_[0]
   std::size_t at_ = 0;
   bool failed_ = false;
 };
+
+// A name's length as CountNamesIn counts it, and the bytes it keeps as read.
+struct NameSize {
+  int length = 0;
+  std::size_t kept = 0;
+};
+NameSize SizeOf(std::string_view raw) {
+  NameSize size;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    // A text read takes CR LF as one line feed.
+    if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    if (IsLineBreakOrTab(c)) continue;
+    ++size.length;
+    if (c != kDroppedByte) ++size.kept;
+  }
+  return size;
+}
+
+// The positions in `run` of each name's end, a separator or a section mark, in order, while
+// `visit(position)` returns true; eight bytes at a time, as names are short.
+template <typename Visit>
+std::size_t ForEachNameEnd(std::string_view run, Visit&& visit) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+  // 0x80 in each byte of `word` that equals `c`, nothing elsewhere.
+  auto bytesEqual = [](std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((x & kLow) + kLow) | x | kLow);
+  };
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= run.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, run.data() + i, 8);
+      for (std::uint64_t ends = bytesEqual(word, kNameSeparator) | bytesEqual(word, kSectionMark);
+           ends; ends &= ends - 1) {
+        const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(ends)) / 8;
+        if (!visit(at)) return at;
+      }
+    }
+  }
+  for (; i < run.size(); ++i) {
+    if ((run[i] == kNameSeparator || run[i] == kSectionMark) && !visit(i)) return i;
+  }
+  return run.size();
+}
 
 // Where in the file the names of a section that can be drawn lie. One draw takes one of
 // Random::kDrawValues values, so only that many of the names are ever drawn: the rest of a
@@ -172,7 +222,7 @@ struct SectionIndex {
     std::uint32_t start, end;  // the name's bytes in the file, as they are there
   };
   std::vector<Range> names;  // the names that fit, in file order, at most kDrawValues
-  int longest = 0;           // of those, as CountNamesIn counts
+  bool anyLetter = false;    // whether one of them has a length above 0
   bool readFailed = false;
 };
 
@@ -194,34 +244,42 @@ SectionIndex IndexSection(const OpenedFile& file, std::string_view tag, std::siz
   index.readFailed = in.failed();
   if (!found) return index;
 
+  // Only a name longer in the file than the limit can be beyond it, and the first names tell
+  // whether there is a letter at all: only those are read again to be counted.
+  std::string raw;
+  auto sizeOf = [&](std::uint64_t start, std::uint64_t end) {
+    std::optional<std::size_t> read;
+    raw.resize(static_cast<std::size_t>(end - start));
+    read = file.ReadAt(start, raw.data(), raw.size());
+    index.readFailed = index.readFailed || !read;
+    return SizeOf(std::string_view(raw).substr(0, read.value_or(0)));
+  };
   std::uint64_t start = in.offset();
-  int length = 0;
-  std::size_t kept = 0;
-  for (;;) {
-    const int c = in.Peek();
-    if (c < 0 || c == kSectionMark || c == kNameSeparator) {
-      if (kept <= maxBytes) {
-        index.names.push_back(
-            {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(in.offset())});
-        index.longest = std::max(index.longest, length);
-      }
-      const bool drawable = index.names.size() >= static_cast<std::size_t>(Random::kDrawValues);
-      if (c != kNameSeparator || (drawable && index.longest > 0)) break;
-      in.Skip();
-      start = in.offset();
-      length = 0;
-      kept = 0;
-      continue;
+  // False once a draw can reach no further name.
+  auto nameEnds = [&](std::uint64_t end) {
+    const bool checked = end - start > maxBytes || !index.anyLetter;
+    const NameSize size = checked ? sizeOf(start, end) : NameSize{1, 0};
+    if (size.kept <= maxBytes) {
+      index.names.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end)});
+      index.anyLetter = index.anyLetter || size.length > 0;
     }
-    in.Skip();
-    // A text read takes CR LF as one line feed.
-    if (c == '\r' && in.Peek() == '\n') continue;
-    if (!IsLineBreakOrTab(static_cast<char>(c))) {
-      ++length;
-      if (c != static_cast<unsigned char>(kDroppedByte)) ++kept;
+    start = end + 1;
+    return index.names.size() < static_cast<std::size_t>(Random::kDrawValues) || !index.anyLetter;
+  };
+  for (bool more = true; more;) {
+    const std::string_view run = in.Available();
+    const std::uint64_t at = in.offset();
+    if (run.empty()) {
+      nameEnds(at);
+      break;
     }
+    const std::size_t stop = ForEachNameEnd(run, [&](std::size_t i) {
+      more = nameEnds(at + i) && run[i] == kNameSeparator;
+      return more;
+    });
+    in.Advance(stop);
   }
-  index.readFailed = in.failed();
+  index.readFailed = index.readFailed || in.failed();
   return index;
 }
 
@@ -274,11 +332,11 @@ std::optional<std::string> DrawName(const std::string& path, std::string_view ta
     return std::nullopt;
   }
   // A name the hero file could not hold is never offered.
-  if (index.names.empty() || index.longest < 1) return std::nullopt;
+  if (index.names.empty() || !index.anyLetter) return std::nullopt;
   const SectionIndex::Range range =
       index.names[static_cast<std::size_t>(random.RandomBelow(static_cast<int>(index.names.size())))];
-  std::string raw;
-  if (!file->ReadAt(range.start, range.end - range.start, raw)) return std::nullopt;
+  std::string raw(range.end - range.start, '\0');
+  if (!file->ReadAt(range.start, raw.data(), raw.size())) return std::nullopt;
   std::string name;
   for (std::size_t pos = 0; pos < raw.size(); ++pos) {
     const char c = raw[pos];

@@ -93,22 +93,20 @@ OpenedFile::~OpenedFile() {
   if (handle_ != kNoHandle) ::close(static_cast<int>(handle_));
 }
 
-bool OpenedFile::ReadAt(std::uint64_t offset, std::size_t count, std::string& bytes) const {
-  bytes.resize(count);
+std::optional<std::size_t> OpenedFile::ReadAt(std::uint64_t offset, char* bytes,
+                                              std::size_t count) const {
   std::size_t got = 0;
   while (got < count) {
-    const ssize_t n = ::pread(static_cast<int>(handle_), bytes.data() + got, count - got,
+    const ssize_t n = ::pread(static_cast<int>(handle_), bytes + got, count - got,
                               static_cast<off_t>(offset + got));
     if (n < 0) {
       if (errno == EINTR) continue;
-      bytes.clear();
-      return false;
+      return std::nullopt;
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  bytes.resize(got);
-  return true;
+  return got;
 }
 
 std::filesystem::path LongPathName(const std::filesystem::path& path) {

@@ -116,8 +116,8 @@ OpenedFile::~OpenedFile() {
   if (handle_ != kNoHandle) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }
 
-bool OpenedFile::ReadAt(std::uint64_t offset, std::size_t count, std::string& bytes) const {
-  bytes.resize(count);
+std::optional<std::size_t> OpenedFile::ReadAt(std::uint64_t offset, char* bytes,
+                                              std::size_t count) const {
   std::size_t got = 0;
   while (got < count) {
     OVERLAPPED at{};
@@ -125,16 +125,14 @@ bool OpenedFile::ReadAt(std::uint64_t offset, std::size_t count, std::string& by
     at.OffsetHigh = static_cast<DWORD>((offset + got) >> 32);
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - got, 1u << 30));
     DWORD n = 0;
-    if (!::ReadFile(reinterpret_cast<HANDLE>(handle_), bytes.data() + got, chunk, &n, &at)) {
+    if (!::ReadFile(reinterpret_cast<HANDLE>(handle_), bytes + got, chunk, &n, &at)) {
       if (::GetLastError() == ERROR_HANDLE_EOF) break;
-      bytes.clear();
-      return false;
+      return std::nullopt;
     }
     if (n == 0) break;
     got += n;
   }
-  bytes.resize(got);
-  return true;
+  return got;
 }
 
 std::filesystem::path LongPathName(const std::filesystem::path& path) {
