@@ -6,13 +6,18 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchOptions.h"
 #include "NameFiles.h"
 #include "StartupProbe.h"
 #include "reference/ReferenceShape.h"
+#include "app/MainDialog.h"
+#include "character/GameState.h"
+#include "resources/ResourceIds.h"
 #include "resources/Templates.h"
+#include "toolkit/headless/HeadlessBackend.h"
 #include "toolkit/Template.h"
 
 namespace bench {
@@ -25,6 +30,43 @@ int CountCommands(const std::vector<tk::MenuItemTemplate>& items) {
     count += CountCommands(item.children);
   }
   return count;
+}
+
+// The states of the main window's controls once it is open (headless, so nothing is drawn),
+// counted as the reference sets them. The gender, and with it whether "Upraviť Vlastnosti" is
+// greyed, is drawn at start; this seed draws the male one.
+void AddStartStates(const tk::DialogTemplate& t, WindowShape& shape) {
+  using tk::ControlKind;
+  tk::headless::HeadlessBackend backend;
+  quelmar::GameState state;
+  quelmar::MainDialog dialog(state, 17u);
+  backend.OnDialog(quelmar::ids::kMainDialog, [&](tk::headless::Driver& d) {
+    for (const auto& c : t.controls) {
+      if (c.kind == ControlKind::GroupBox || c.kind == ControlKind::StaticText) continue;
+      const bool greyed = !dialog.IsControlEnabled(c.id);
+      switch (c.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+          shape.disabledPushButtons += greyed;
+          break;
+        case ControlKind::RadioButton:
+          shape.radioGroups += dialog.IsChecked(c.id);
+          shape.disabledRadioButtons += greyed;
+          break;
+        case ControlKind::CheckBox:
+          shape.checkedCheckBoxes += dialog.IsChecked(c.id);
+          shape.disabledCheckBoxes += greyed;
+          break;
+        case ControlKind::DropDownList:
+          shape.disabledDropDownLists += greyed;
+          break;
+        default:
+          break;
+      }
+    }
+    d.PressEscape();
+  });
+  dialog.DoModal();
 }
 
 // What the main window is made of, counted as the reference counts it.
@@ -65,7 +107,26 @@ WindowShape MainWindowShape() {
   }
   shape.menuTitles = t.menu ? static_cast<int>(t.menu->items.size()) : 0;
   shape.menuCommands = t.menu ? CountCommands(t.menu->items) : 0;
+  AddStartStates(t, shape);
   return shape;
+}
+
+std::string Describe(const WindowShape& s) {
+  std::string text;
+  for (const auto& [name, value] :
+       {std::pair{"pushButtons", s.pushButtons}, {"radioButtons", s.radioButtons},
+        {"checkBoxes", s.checkBoxes}, {"dropDownLists", s.dropDownLists}, {"edits", s.edits},
+        {"multiLineEdits", s.multiLineEdits}, {"groupBoxes", s.groupBoxes},
+        {"staticTexts", s.staticTexts}, {"menuTitles", s.menuTitles},
+        {"menuCommands", s.menuCommands}, {"radioGroups", s.radioGroups},
+        {"checkedCheckBoxes", s.checkedCheckBoxes},
+        {"disabledPushButtons", s.disabledPushButtons},
+        {"disabledRadioButtons", s.disabledRadioButtons},
+        {"disabledCheckBoxes", s.disabledCheckBoxes},
+        {"disabledDropDownLists", s.disabledDropDownLists}}) {
+    text += std::string(text.empty() ? "" : ", ") + name + " " + std::to_string(value);
+  }
+  return text;
 }
 
 double Median(std::vector<double> values) {
@@ -120,8 +181,12 @@ bool Alternate(benchmark::State& bench, const Start (&starts)[2], Series (&serie
 }
 
 void StartupAgainstBare(benchmark::State& bench) {
-  if (MainWindowShape() != kReferenceShape) {
-    bench.SkipWithError("the reference window no longer has the main window's controls");
+  const WindowShape main = MainWindowShape();
+  if (main != kReferenceShape) {
+    const std::string error =
+        "the reference window no longer has the main window's controls and states; the main "
+        "window's: " + Describe(main);
+    bench.SkipWithError(error.c_str());
     return;
   }
   Series series[2];
