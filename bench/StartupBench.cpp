@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchOptions.h"
+#include "BenchStats.h"
 #include "NameFiles.h"
 #include "StartupProbe.h"
 #include "reference/ReferenceShape.h"
@@ -129,18 +130,20 @@ std::string Describe(const WindowShape& s) {
   return text;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+double MedianRatio(const std::vector<double>& ours, const std::vector<double>& bare) {
+  return Median(Ratios(ours, bare));
 }
 
-// The median of the ratios of the runs made one after the other: the load of the machine moves
-// between runs, much less between two neighbours.
-double MedianRatio(const std::vector<double>& ours, const std::vector<double>& bare) {
-  std::vector<double> ratios;
-  for (size_t i = 0; i < ours.size() && i < bare.size(); ++i) ratios.push_back(ours[i] / bare[i]);
-  return Median(ratios);
+// A ratio's median with its goal and the quartiles of the pairs' ratios beside it.
+void SetRatio(benchmark::State& bench, const char* name, const std::vector<double>& ours,
+              const std::vector<double>& bare, double goal) {
+  const std::vector<double> ratios = Ratios(ours, bare);
+  auto& c = bench.counters;
+  const std::string n(name);
+  c[n + "_ratio"] = Median(ratios);
+  c[n + "_q1"] = Quantile(ratios, 0.25);
+  c[n + "_q3"] = Quantile(ratios, 0.75);
+  c[n + "_goal"] = goal;
 }
 
 struct Series {
@@ -196,9 +199,9 @@ void StartupAgainstBare(benchmark::State& bench) {
   const Series& ours = series[0];
   const Series& bare = series[1];
   auto& c = bench.counters;
-  c["wall_ratio"] = MedianRatio(ours.wall, bare.wall);
-  c["cpu_ratio"] = MedianRatio(ours.cpu, bare.cpu);
-  c["memory_ratio"] = MedianRatio(ours.peak, bare.peak);
+  SetRatio(bench, "wall", ours.wall, bare.wall, 1.00);
+  SetRatio(bench, "cpu", ours.cpu, bare.cpu, 1.00);
+  SetRatio(bench, "memory", ours.peak, bare.peak, 1.02);
   c["bare_wall_ms"] = Median(bare.wall);
   c["cpu_ms"] = Median(ours.cpu);
   c["bare_cpu_ms"] = Median(bare.cpu);
@@ -243,9 +246,9 @@ void MillionNamesAgainstShipped(benchmark::State& bench) {
     return;
   }
   auto& c = bench.counters;
-  c["wall_ratio"] = MedianRatio(series[0].wall, series[1].wall);
-  c["cpu_ratio"] = MedianRatio(series[0].cpu, series[1].cpu);
-  c["memory_ratio"] = MedianRatio(series[0].peak, series[1].peak);
+  SetRatio(bench, "wall", series[0].wall, series[1].wall, 1.02);
+  SetRatio(bench, "cpu", series[0].cpu, series[1].cpu, 1.02);
+  SetRatio(bench, "memory", series[0].peak, series[1].peak, 1.02);
   c["shipped_wall_ms"] = Median(series[1].wall);
   c["peak_MiB"] = Median(series[0].peak);
   c["runs"] = static_cast<double>(series[0].wall.size());
