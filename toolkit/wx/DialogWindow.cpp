@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "toolkit/AccessibleNames.h"
 #include "toolkit/wx/Look.h"
 #include "toolkit/wx/MenuMirror.h"
 #include "toolkit/wx/WxText.h"
@@ -316,13 +317,15 @@ void DialogWindow::OnFirstPaint(wxPaintEvent& event) {
   wxPaintDC dc(panel_);
   event.Skip();
   panel_->Unbind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
-  // What the first drawing does not show waits for it: the hidden items of the lists, and the
-  // icons, which would have to be decoded and handed to the window manager.
+  // What the first drawing does not show waits for it: the hidden items of the lists, the
+  // screen readers' names, whose accessible objects GTK makes on the first ask, and the icons,
+  // which would have to be decoded and handed to the window manager.
   Later([this] {
     drawn_ = true;
     const auto& controls = dialog_.Controls();
     for (size_t i = 0; i < controls.size(); ++i) {
       if (controls[i].kind() == ControlKind::DropDownList) Apply(static_cast<int>(i));
+      SetAccessibleName(widgets_[i], AccessibleName(dialog_.Template(), i));
     }
     const wxIconBundle* icons = icons_ ? icons_() : nullptr;
     if (icons) top_->SetIcons(*icons);

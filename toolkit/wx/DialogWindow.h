@@ -66,7 +66,7 @@ class DialogWindow : public DialogView {
 
   wxPoint ToPixels(const wxPoint& dialogUnits) const;
   wxRect PixelRect(const Rect& r) const;
-  wxRect CentredInHeight(wxWindow* widget, const wxRect& rect) const;
+  wxRect CentredInHeight(int bestHeight, const wxRect& rect) const;
   void BuildControls();
   void MakeResizable(const wxSize& templateClient);
   void FitGrowingControl(const wxSize& client);
