@@ -71,6 +71,7 @@ void DialogWindow::FitCheckMarks() {
 void DialogWindow::BuildControls() {
   const auto& controls = dialog_.Controls();
   widgets_.assign(controls.size(), nullptr);
+  listItems_.assign(controls.size(), {});
   // Group boxes first, so they lie below the controls they frame.
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < controls.size(); ++i) {

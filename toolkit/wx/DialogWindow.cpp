@@ -277,13 +277,17 @@ void DialogWindow::Apply(int index) {
         selection = shownItem.empty() ? -1 : 0;
       }
       auto* choice = static_cast<wxChoice*>(widget);
-      bool same = static_cast<int>(choice->GetCount()) == static_cast<int>(items->size());
-      for (size_t i = 0; same && i < items->size(); ++i) {
-        same = FromWx(choice->GetString(static_cast<unsigned>(i))) == (*items)[i];
-      }
-      if (!same) {
-        choice->Clear();
-        for (const auto& item : *items) choice->Append(ToWx(item));
+      std::vector<std::string>& held = listItems_[index];
+      if (*items != held) {
+        // A list filled item by item gets only the new one each time.
+        const bool extended = items->size() > held.size() &&
+                              std::equal(held.begin(), held.end(), items->begin());
+        if (!extended) {
+          choice->Clear();
+          held.clear();
+        }
+        for (size_t i = held.size(); i < items->size(); ++i) choice->Append(ToWx((*items)[i]));
+        held = *items;
       }
       if (selection < 0) selection = wxNOT_FOUND;
       if (choice->GetSelection() != selection) choice->SetSelection(selection);
