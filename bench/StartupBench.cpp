@@ -41,7 +41,7 @@ void AddStartStates(const tk::DialogTemplate& t, WindowShape& shape) {
   tk::headless::HeadlessBackend backend;
   quelmar::GameState state;
   quelmar::MainDialog dialog(state, 17u);
-  backend.OnDialog(quelmar::ids::kMainDialog, [&](tk::headless::Driver& d) {
+  backend.OnDialog(quelmar::ids::main::Dialog, [&](tk::headless::Driver& d) {
     for (const auto& c : t.controls) {
       if (c.kind == ControlKind::GroupBox || c.kind == ControlKind::StaticText) continue;
       const bool greyed = !dialog.IsControlEnabled(c.id);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "BenchOptions.h"
+#include "RealWindow.h"
 #include "app/MainDialog.h"
 #include "character/GameState.h"
 #include "resources/ResourceIds.h"
@@ -42,24 +43,6 @@ namespace {
 
 namespace m = quelmar::ids::main;
 using Clock = std::chrono::steady_clock;
-
-// Handles pending events for a while, so the window is drawn and quiet.
-void Settle(std::chrono::milliseconds period) {
-  const Clock::time_point until = Clock::now() + period;
-  while (Clock::now() < until) {
-    if (!g_main_context_iteration(nullptr, FALSE)) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-  }
-}
-
-// The widget of a control of the dialog while its window is on screen, else null.
-wxWindow* Widget(const tk::wx::WxBackend& backend, const tk::Dialog& dialog, int id) {
-  for (const tk::wx::DialogWindow* window : backend.OnScreen().dialogs) {
-    if (&window->dialog() == &dialog) return window->WidgetAt(dialog.IndexOf(id));
-  }
-  return nullptr;
-}
 
 // Set by every drawing of the sheet edit that shows some text.
 struct SheetDrawn {
@@ -118,28 +101,8 @@ void ClickGenerate(benchmark::State& bench, tk::wx::WxBackend& backend,
 }
 
 void GenerateClickInRealWindow(benchmark::State& bench) {
-  if (!Options().haveDisplay) {
-    bench.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  tk::wx::WxBackend backend;
-  quelmar::GameState state;
-  quelmar::MainDialog dialog(state, 5u);
-  bool ran = false;
-  // Once the main window is on the display, the clicks run inside its event loop.
-  wxTimer shown;
-  shown.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    wxWindow* sheet = Widget(backend, dialog, m::SheetEdit);
-    if (ran || !sheet || !gtk_widget_get_mapped(sheet->GetHandle())) return;
-    ran = true;
-    shown.Stop();
-    Settle(std::chrono::milliseconds(300));
-    ClickGenerate(bench, backend, dialog);
-    dialog.EndDialog(tk::kIdCancel);
-  });
-  shown.Start(20);
-  dialog.DoModal();
-  if (!ran) bench.SkipWithError("the main window never showed");
+  InShownMainWindow(bench, [&](tk::wx::WxBackend& backend, quelmar::MainDialog& dialog,
+                               quelmar::GameState&) { ClickGenerate(bench, backend, dialog); });
 }
 
 // What the user sees of a click: the sheet's pixels changed on the screen, as the X server
@@ -313,27 +276,8 @@ void ClickAgainstBare(benchmark::State& bench, tk::wx::WxBackend& backend,
 }
 
 void GenerateClickAgainstBare(benchmark::State& bench) {
-  if (!Options().haveDisplay) {
-    bench.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  tk::wx::WxBackend backend;
-  quelmar::GameState state;
-  quelmar::MainDialog dialog(state, 5u);
-  bool ran = false;
-  wxTimer shown;
-  shown.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    wxWindow* sheet = Widget(backend, dialog, m::SheetEdit);
-    if (ran || !sheet || !gtk_widget_get_mapped(sheet->GetHandle())) return;
-    ran = true;
-    shown.Stop();
-    Settle(std::chrono::milliseconds(300));
-    ClickAgainstBare(bench, backend, dialog);
-    dialog.EndDialog(tk::kIdCancel);
-  });
-  shown.Start(20);
-  dialog.DoModal();
-  if (!ran) bench.SkipWithError("the main window never showed");
+  InShownMainWindow(bench, [&](tk::wx::WxBackend& backend, quelmar::MainDialog& dialog,
+                               quelmar::GameState&) { ClickAgainstBare(bench, backend, dialog); });
 }
 
 }  // namespace
