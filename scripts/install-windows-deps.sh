@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 cmake make
-          # The static wxWidgets/MSW is built from Debian's own source of it.
-          dpkg-dev xz-utils patch
+          # The static wxWidgets/MSW, cairo and pixman are built from Debian's own sources;
+          # cairo's zlib is Debian's MinGW build.
+          dpkg-dev xz-utils patch libz-mingw-w64-dev
           # Every test runs under Wine, windows on an Xvfb display.
           wine wine64 xvfb xauth x11-apps imagemagick
           # The GUI test under Wine types and clicks through XTest.

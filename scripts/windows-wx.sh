@@ -169,6 +169,11 @@ if [ "$(cat "$cairo_stamp" 2>/dev/null)" != "$cairo_version $pixman_version" ]; 
        --enable-pthread=no > configure.log 2>&1 || { tail -n 30 configure.log >&2; exit 1; }
    make -j "$jobs" -C src > make.log 2>&1 || { tail -n 40 make.log >&2; exit 1; }
    make -C src install > install.log 2>&1)
+  # There is no DLL to bring its own dependencies: whoever links cairo.pc links the static
+  # library and everything it calls (pixman, zlib, GDI, AlphaBlend's msimg32).
+  sed -i -e 's|^Libs:.*|Libs: -L${libdir} -lcairo -lpixman-1 -lz -lgdi32 -lmsimg32|' \
+         -e 's|^Cflags:.*|Cflags: -I${includedir}/cairo -DCAIRO_WIN32_STATIC_BUILD=1|' \
+         "$cairo_prefix/lib/pkgconfig/cairo.pc"
   unset CPPFLAGS CFLAGS
   echo "pixman and cairo built in $((SECONDS - started)) s"
   echo "$cairo_version $pixman_version" > "$cairo_stamp"
