@@ -15,6 +15,8 @@ packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 c
           # the X libraries it opens at run time; apt counts them as only recommended.
           fonts-wine fonts-liberation libxrender1 libxcursor1 libxrandr2 libxi6 libxinerama1
           libxcomposite1 libxfixes3 libfreetype6 libfontconfig1
+          # The sheet's font, which quelmar.exe carries.
+          fonts-liberation2
           # The .ico from our PNGs, and the installer.
           icoutils nsis
           # GoogleTest's sources, cross-built like wxWidgets.

@@ -170,8 +170,9 @@ if [ "$(cat "$cairo_stamp" 2>/dev/null)" != "$cairo_version $pixman_version" ]; 
    make -j "$jobs" -C src > make.log 2>&1 || { tail -n 40 make.log >&2; exit 1; }
    make -C src install > install.log 2>&1)
   # There is no DLL to bring its own dependencies: whoever links cairo.pc links the static
-  # library and everything it calls (pixman, zlib, GDI, AlphaBlend's msimg32).
-  sed -i -e 's|^Libs:.*|Libs: -L${libdir} -lcairo -lpixman-1 -lz -lgdi32 -lmsimg32|' \
+  # library and everything it calls (pixman, zlib, GDI, AlphaBlend's msimg32, and the checked
+  # string calls of libssp that cairo's _FORTIFY_SOURCE asks for).
+  sed -i -e 's|^Libs:.*|Libs: -L${libdir} -lcairo -lpixman-1 -lz -lgdi32 -lmsimg32 -lssp|' \
          -e 's|^Cflags:.*|Cflags: -I${includedir}/cairo -DCAIRO_WIN32_STATIC_BUILD=1|' \
          "$cairo_prefix/lib/pkgconfig/cairo.pc"
   unset CPPFLAGS CFLAGS

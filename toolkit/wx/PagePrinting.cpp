@@ -1,5 +1,6 @@
 // The print preview and the system's print dialog, drawing neutral pages through wxWidgets'
-// printing framework; the same code prints on every platform wx prints on.
+// printing framework. On Windows the page is the one cairo drawing of render/, which the PDF
+// export draws too, on the printer's DC (and on the preview's metafile, made for the printer).
 
 #include <wx/graphics.h>
 #include <wx/print.h>
@@ -12,13 +13,12 @@
 
 #include "i18n/Translate.h"
 #include "toolkit/wx/WxBackend.h"
+#ifdef __WXMSW__
+#include "toolkit/wx/PrinterSurface.h"
+#endif
 
 namespace tk::wx {
 namespace {
-
-// Logical units of a hundredth of a millimetre: fine enough that fonts, which the graphics
-// context may round to whole units, keep their size.
-constexpr double kUnitsPerMm = 100;
 
 page::Paper PaperOf(int widthMm, int heightMm) {
   const page::Size letter = page::PaperSize(page::Paper::Letter);
@@ -27,6 +27,11 @@ page::Paper PaperOf(int widthMm, int heightMm) {
   const bool landscape = near(heightMm, letter.width) && near(widthMm, letter.height);
   return portrait || landscape ? page::Paper::Letter : page::Paper::A4;
 }
+
+#ifndef __WXMSW__
+// Logical units of a hundredth of a millimetre: fine enough that fonts, which the graphics
+// context may round to whole units, keep their size.
+constexpr double kUnitsPerMm = 100;
 
 void DrawText(wxGraphicsContext& gc, const page::Text& text) {
   const double size = text.points * page::kPointMm * kUnitsPerMm;
@@ -75,6 +80,21 @@ void DrawPage(wxGraphicsContext& gc, const page::Page& page) {
   }
   for (const page::Text& text : page.texts) DrawText(gc, text);
 }
+#else
+constexpr double kPointsPerInch = 72;
+
+// The DC shows what the printer can print, in its pixels (the preview's metafile is made
+// with the printer's); the paper's corner lies outside that by the printer's margins.
+PaperOnDevice PaperOn(wxPrintout& printout) {
+  int ppiX = 0, ppiY = 0;
+  printout.GetPPIPrinter(&ppiX, &ppiY);
+  const wxRect paper = printout.GetPaperRectPixels();
+  return {.x = static_cast<double>(paper.x),
+          .y = static_cast<double>(paper.y),
+          .perPointX = ppiX / kPointsPerInch,
+          .perPointY = ppiY / kPointsPerInch};
+}
+#endif
 
 class PagePrintout : public wxPrintout {
  public:
@@ -91,18 +111,27 @@ class PagePrintout : public wxPrintout {
     if (!dc) return false;
     int widthMm = 0, heightMm = 0;
     GetPageSizeMM(&widthMm, &heightMm);
-    const page::Page page = layOut_(PaperOf(widthMm, heightMm));
+    return Draw(*dc, layOut_(PaperOf(widthMm, heightMm)));
+  }
+
+ private:
+#ifdef __WXMSW__
+  bool Draw(wxDC& dc, const page::Page& page) {
+    return DrawPageOnPrinter(dc.GetHDC(), PaperOn(*this), page);
+  }
+#else
+  bool Draw(wxDC& dc, const page::Page& page) {
     // The whole paper, corner to corner, in hundredths of a millimetre.
     FitThisSizeToPaper(wxSize(static_cast<int>(page.size.width * kUnitsPerMm),
                               static_cast<int>(page.size.height * kUnitsPerMm)));
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(*dc));
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     if (!gc) return false;
     gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     DrawPage(*gc, page);
     return true;
   }
+#endif
 
- private:
   std::function<page::Page(page::Paper)> layOut_;
 };
 

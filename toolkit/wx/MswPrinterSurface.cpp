@@ -1,0 +1,34 @@
+#include "toolkit/wx/PrinterSurface.h"
+
+#include <wx/msw/wrapwin.h>
+
+#include <cairo-win32.h>
+#include <cairo.h>
+
+#include "render/PageDrawing.h"
+
+namespace tk::wx {
+
+bool DrawPageOnPrinter(void* handle, const PaperOnDevice& paper, const page::Page& page) {
+  const HDC hdc = static_cast<HDC>(handle);
+  // wx may have left a mapping of its own on the DC: cairo works in device units.
+  const int saved = ::SaveDC(hdc);
+  ::SetMapMode(hdc, MM_TEXT);
+  ::SetWindowOrgEx(hdc, 0, 0, nullptr);
+  ::SetViewportOrgEx(hdc, 0, 0, nullptr);
+  cairo_surface_t* surface = cairo_win32_printing_surface_create(hdc);
+  cairo_t* cr = cairo_create(surface);
+  cairo_translate(cr, paper.x, paper.y);
+  cairo_scale(cr, paper.perPointX, paper.perPointY);
+  quelmar::render::DrawPage(cr, page);
+  const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  // Finishing replays what was drawn into the DC, as GDI calls.
+  cairo_surface_finish(surface);
+  const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  ::RestoreDC(hdc, saved);
+  return drawn && finished;
+}
+
+}  // namespace tk::wx
