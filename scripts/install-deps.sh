@@ -6,6 +6,8 @@ packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libx
           libgtest-dev libbenchmark-dev xvfb xauth xdotool fonts-liberation2
           # The PDF export (cairo's PDF surface) and the tests that read its PDFs back.
           libcairo2-dev poppler-utils
+          # The printing tests print through a CUPS of their own (cupsd, lpadmin, lpstat).
+          cups cups-filters
           # The Debian package (debhelper's build, lintian's check) and the checks of the
           # installed desktop files.
           dpkg-dev build-essential debhelper lintian file desktop-file-utils appstream

@@ -435,6 +435,13 @@ std::optional<tk::Rect> PrintDialogButtonOnScreen(Answer answer) {
   return ScreenRectOf(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response));
 }
 
+bool PrintDialogCanPrint() {
+  GtkWidget* dialog = PrintDialog();
+  GtkWidget* print =
+      dialog ? gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK) : nullptr;
+  return print && gtk_widget_is_sensitive(print) && gtk_widget_get_mapped(print);
+}
+
 std::optional<tk::Rect> PrintDialogFileFieldOnScreen() {
   return ScreenRectOf(PrintDialogFileEntry());
 }

@@ -94,6 +94,8 @@ bool PrintDialogHasKeyboard();
 // Its Print and Cancel buttons (Answer::Ok, Answer::Cancel) and the button that names the file
 // of "Print to File" and picks another, where a person would click; none when not on screen.
 std::optional<tk::Rect> PrintDialogButtonOnScreen(Answer answer);
+// Its Print button takes a click: GTK holds it back until it knows the printer chosen.
+bool PrintDialogCanPrint();
 std::optional<tk::Rect> PrintDialogFileFieldOnScreen();
 // The file chooser that button opens: drawn and holding the keyboard, and the text of its
 // focused field.

@@ -180,6 +180,32 @@ void AddToDesktopRecentDocuments(const std::string& path) {
   g_free(uri);
 }
 
+namespace {
+
+gboolean NameTheJob(GSignalInvocationHint*, guint count, const GValue* values, gpointer name) {
+  if (count > 0 && G_VALUE_HOLDS(&values[0], GTK_TYPE_PRINT_OPERATION)) {
+    gtk_print_operation_set_job_name(GTK_PRINT_OPERATION(g_value_get_object(&values[0])),
+                                     static_cast<const std::string*>(name)->c_str());
+  }
+  return TRUE;  // stay for the next dialog of this print
+}
+
+}  // namespace
+
+// wx makes its print operation out of reach, inside its printer; GTK takes the job's name when
+// the dialog's Print is pressed, so the name is set as the dialog is built, which every
+// operation announces with "create-custom-widget".
+bool PrintNamingTheJob(const std::string& jobName, const std::function<bool()>& print) {
+  gpointer type = g_type_class_ref(GTK_TYPE_PRINT_OPERATION);
+  const guint signal = g_signal_lookup("create-custom-widget", GTK_TYPE_PRINT_OPERATION);
+  std::string name = jobName;
+  const gulong hook = signal ? g_signal_add_emission_hook(signal, 0, NameTheJob, &name, nullptr) : 0;
+  const bool printed = print();
+  if (hook) g_signal_remove_emission_hook(signal, hook);
+  g_type_class_unref(type);
+  return printed;
+}
+
 void MatchFiltersOnNamesBytes(wxFileDialog& dialog, const std::vector<std::string>& patterns) {
   GtkWidget* widget = dialog.GetHandle();
   if (!widget || !GTK_IS_FILE_CHOOSER(widget)) return;

@@ -68,4 +68,8 @@ void WhenDisplayLost(void (*keep)());
 // Adds the file to the desktop's recent documents (GTK's recently-used list).
 void AddToDesktopRecentDocuments(const std::string& path);
 
+// Runs `print`, and every print job the system's print dialog starts meanwhile is named
+// `jobName` (UTF-8): GTK would name it after the program and a count. Returns what `print` does.
+bool PrintNamingTheJob(const std::string& jobName, const std::function<bool()>& print);
+
 }  // namespace tk::wx

@@ -95,6 +95,9 @@ void AddToDesktopRecentDocuments(const std::string& path) {
   ::SHAddToRecentDocs(SHARD_PATHW, wide.c_str());
 }
 
+// wx names the document after the printout's title itself.
+bool PrintNamingTheJob(const std::string&, const std::function<bool()>& print) { return print(); }
+
 // Windows lets the dialog see a key before its controls through wx's char hook.
 void TakeKeysFirst(wxWindow* top, std::function<bool(int wxKeyCode)> onKey) {
   if (!top) return;

@@ -9,7 +9,8 @@
 
 namespace tk::wx {
 
-bool DrawPageOnPrinter(void* handle, const PaperOnDevice& paper, const page::Page& page) {
+bool DrawPageOnPrinter(void* handle, double x, double y, double perPointX, double perPointY,
+                       const page::Page& page) {
   const HDC hdc = static_cast<HDC>(handle);
   // wx may have left a mapping of its own on the DC: cairo works in device units.
   const int saved = ::SaveDC(hdc);
@@ -18,8 +19,8 @@ bool DrawPageOnPrinter(void* handle, const PaperOnDevice& paper, const page::Pag
   ::SetViewportOrgEx(hdc, 0, 0, nullptr);
   cairo_surface_t* surface = cairo_win32_printing_surface_create(hdc);
   cairo_t* cr = cairo_create(surface);
-  cairo_translate(cr, paper.x, paper.y);
-  cairo_scale(cr, paper.perPointX, paper.perPointY);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, perPointX, perPointY);
   quelmar::render::DrawPage(cr, page);
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
   cairo_destroy(cr);

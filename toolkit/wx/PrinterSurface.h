@@ -6,15 +6,10 @@
 
 namespace tk::wx {
 
-// Where the paper lies on the device: its top left corner in device units, and how many of
-// them make a point.
-struct PaperOnDevice {
-  double x = 0, y = 0;
-  double perPointX = 1, perPointY = 1;
-};
-
 // Draws `page` (render::DrawPage) onto the HDC `hdc` of a printer, or of a metafile made for
-// one, in the device's own units; false where cairo cannot draw on it.
-bool DrawPageOnPrinter(void* hdc, const PaperOnDevice& paper, const page::Page& page);
+// one: the paper's top left corner at (x, y) in the device's own units, perPointX and
+// perPointY of them a point. False where cairo cannot draw on it.
+bool DrawPageOnPrinter(void* hdc, double x, double y, double perPointX, double perPointY,
+                       const page::Page& page);
 
 }  // namespace tk::wx
