@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   wxApp::SetInstance(new wxApp());
   bench::Options().haveDisplay = wxEntryStart(wxArgc, wxArgv) && wxTheApp->CallOnInit();
   bench::RegisterRealWindowBenchmarks();
+  bench::RegisterPrintBenchmarks();
   bench::RegisterStartupBenchmark();
 
   bench::Reporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color

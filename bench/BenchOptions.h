@@ -17,5 +17,6 @@ BenchOptions& Options();
 // The benchmarks of the real window, registered once the options are known.
 void RegisterStartupBenchmark();
 void RegisterRealWindowBenchmarks();
+void RegisterPrintBenchmarks();
 
 }  // namespace bench

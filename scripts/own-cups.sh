@@ -6,7 +6,8 @@
 # cupsd (its process) and exports CUPS_SERVER, which libcups and GTK's print dialog take.
 # The caller kills it.
 own_cups() {
-  local dir=$1 queue=$2 port
+  local dir queue=$2 port
+  mkdir -p "$1" && dir=$(cd "$1" && pwd)  # cupsd takes absolute paths only
   mkdir -p "$dir"/{etc,bin/backend,spool,cache,state,tmp,log,printed}
   ln -sfn /usr/lib/cups/daemon "$dir/bin/daemon"
   ln -sfn /usr/lib/cups/filter "$dir/bin/filter"
@@ -68,7 +69,7 @@ CONF
     done
     if lpstat -r >/dev/null 2>&1; then
       lpadmin -p "$queue" -E -v "keep:$dir/printed" >>"$dir/log/cupsd.out" 2>&1 || {
-        cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2; return 1; }
+        cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null; return 1; }
       return 0
     fi
     kill "$cupsd" 2>/dev/null; wait "$cupsd" 2>/dev/null

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/control.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -38,6 +40,10 @@ class PrintGui : public gui::ProgramTest {
     return nullptr;
   }
   wxFrame* Preview() const { return backend.OnScreen().printPreview; }
+  wxPrintPreviewBase* PrintPreview() const {
+    auto* frame = static_cast<wxPreviewFrame*>(Preview());
+    return frame && frame->GetControlBar() ? frame->GetControlBar()->GetPrintPreview() : nullptr;
+  }
   wxWindow* PreviewButton(int id) const {
     return Preview() ? Preview()->FindWindow(id) : nullptr;
   }
@@ -142,6 +148,65 @@ TEST_F(PrintGui, CtrlPOpensThePreviewAndPrintingToAFileGivesTheSheet) {
       })
       .WaitFor("the preview back", [&] { return Preview() && !gui::IsPrintDialogOpen(); })
       .Do([&] { gui::ClickWindow(PreviewButton(wxID_PREVIEW_CLOSE)); })
+      .WaitFor("the preview to close", [&] { return Preview() == nullptr; })
+      .EndWithEscape(dialog, true);
+  Run(script);
+}
+
+// The paper at a zoom, in the preview's pixels, with wx's margin around it and its shadow.
+wxSize PaperWithRoomAt(wxPrintPreviewBase& preview, int zoom) {
+  int widthMm = 0, heightMm = 0;
+  preview.GetPrintout()->GetPageSizeMM(&widthMm, &heightMm);
+  const wxSize ppi = wxDisplay::GetStdPPI();
+  return {static_cast<int>(widthMm / 25.4 * ppi.x * zoom / 100) + 2 * 10 + 4,
+          static_cast<int>(heightMm / 25.4 * ppi.y * zoom / 100) + 2 * 10 + 4};
+}
+
+bool Fits(const wxSize& inner, const wxSize& outer) {
+  return inner.x <= outer.x && inner.y <= outer.y;
+}
+
+// The preview opens at the largest zoom of its list that shows the whole page, and as large as
+// the page at 100% where the screen has room, so on a large screen at 100% or more. Run on
+// screens of their own too (gui.PreviewOnScreen.*).
+TEST_F(PrintGui, ThePreviewOpensAtTheLargestZoomThatShowsTheWholePage) {
+  gui::Script script(backend);
+  script.WaitUntilShown(dialog)
+      .Do([&] { gui::ClickWindow(Widget(ids::main::GenerateButton)); })
+      .WaitFor("a hero", [&] { return state.hero.level == 1; })
+      .WaitUntilShown(dialog)
+      .Do([&] { gui::PointAt(Widget(ids::main::SheetEdit)); })
+      .WaitFor("the pointer over the sheet",
+               [&] { return gui::IsUnderPointer(Widget(ids::main::SheetEdit)); })
+      .Do([] { gui::PressKey('P', wxMOD_CONTROL); })
+      .WaitUntilDrawn("the print preview", [&]() -> wxWindow* { return Preview(); })
+      .WaitUntilIdle()
+      .Do([&] {
+        wxPrintPreviewBase* preview = PrintPreview();
+        ASSERT_TRUE(preview && preview->GetCanvas());
+        const int zoom = preview->GetZoom();
+        const wxSize canvas = preview->GetCanvas()->GetClientSize();
+        const wxRect screen = wxDisplay(0u).GetClientArea();
+        EXPECT_EQ(static_cast<wxPreviewFrame*>(Preview())->GetControlBar()->GetZoomControl(), zoom);
+        EXPECT_TRUE(Fits(PaperWithRoomAt(*preview, zoom), canvas)) << zoom << "%";
+        constexpr std::array larger{10, 15, 20, 25, 30, 35, 40, 45, 50,  55,  60,  65,
+                                    70, 75, 80, 85, 90, 95, 100, 110, 120, 150, 200};
+        for (int next : larger) {
+          if (next > zoom) {
+            EXPECT_FALSE(Fits(PaperWithRoomAt(*preview, next), canvas)) << next << "%";
+            break;
+          }
+        }
+        EXPECT_TRUE(screen.Contains(Preview()->GetScreenRect()));
+        // Room for the page at 100%, its margins and the preview's bar and title.
+        if (Fits(PaperWithRoomAt(*preview, 100) + wxSize(0, 150), screen.GetSize())) {
+          EXPECT_GE(zoom, 100);
+        }
+        gui::SaveScreenshot(Preview(), gui::ArtifactPath("print-preview-" +
+                                                         std::to_string(screen.width) + "x" +
+                                                         std::to_string(screen.height) + ".png"));
+        gui::ClickWindow(PreviewButton(wxID_PREVIEW_CLOSE));
+      })
       .WaitFor("the preview to close", [&] { return Preview() == nullptr; })
       .EndWithEscape(dialog, true);
   Run(script);
