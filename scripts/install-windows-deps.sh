@@ -17,6 +17,10 @@ packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 c
           libxcomposite1 libxfixes3 libfreetype6 libfontconfig1
           # The sheet's font, which quelmar.exe carries.
           fonts-liberation2
+          # The PDF's words and fonts read back (pdftotext, pdffonts) against the Linux build's;
+          # the print test's own CUPS, which Wine's printing reaches through libcups, and
+          # Ghostscript, which makes the PostScript it keeps a PDF to read back.
+          poppler-utils cups cups-client libcups2 ghostscript
           # The .ico from our PNGs, and the installer.
           icoutils nsis
           # GoogleTest's sources, cross-built like wxWidgets.

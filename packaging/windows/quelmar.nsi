@@ -1,7 +1,8 @@
 ; The Windows installer: quelmar.exe with its name databases under Program Files, a Start-menu
 ; entry, the .hero, .race and .class files opened by Quelmar, and an uninstaller that takes
 ; all of it away again. Built by the Windows build (packaging/windows/CMakeLists.txt), which
-; defines VERSION, EXE, DATA, ICON, OUTFILE and TYPE_ICONS.
+; defines VERSION, EXE, DATA, ICON, OUTFILE, TYPE_ICONS and FONT_LICENCE (the licence of the
+; font quelmar.exe carries, installed beside it).
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -107,6 +108,7 @@ Section
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "/oname=quelmar.exe" "${EXE}"
+  File "/oname=LiberationSans-LICENSE.txt" "${FONT_LICENCE}"
   SetOutPath "$INSTDIR\data"
   File "${DATA}\*.name"
   SetOutPath "$INSTDIR\icons"
@@ -137,6 +139,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\${APP}.lnk"
   Delete "$INSTDIR\quelmar.exe"
+  Delete "$INSTDIR\LiberationSans-LICENSE.txt"
   Delete "$INSTDIR\data\*.name"
   RMDir "$INSTDIR\data"
   Delete "$INSTDIR\icons\*.ico"

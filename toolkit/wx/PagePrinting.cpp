@@ -99,11 +99,19 @@ class PagePrintout : public wxPrintout {
     return true;
   }
 #else
-  // wx's printer DC on Windows is in the printer's pixels from the corner of what it prints.
+  // wx's printer DC on Windows is in the printer's pixels from the corner of what it prints;
+  // the preview's is a metafile made like it, shown at the preview's zoom.
   bool Draw(wxDC& dc, const page::Page& page) {
     const PaperOnDevice paper = PaperOn(*this, dc);
-    return DrawPageOnPrinter(dc.GetHDC(), paper.x, paper.y, paper.perPointX, paper.perPointY,
-                             page);
+    if (!IsPreview()) {
+      return DrawPageOnPrinter(dc.GetHDC(), paper.x, paper.y, paper.perPointX, paper.perPointY,
+                               page);
+    }
+    int ppiX = 0, ppiY = 0;
+    GetPPIScreen(&ppiX, &ppiY);
+    const double zoom = GetPreview() ? GetPreview()->GetZoom() / 100.0 : 1;
+    return DrawPageAsPicture(dc.GetHDC(), paper.x, paper.y, paper.perPointX, paper.perPointY,
+                             ppiX / kPointsPerInch * zoom, page);
   }
 #endif
 
