@@ -1,7 +1,9 @@
 #pragma once
-// The character sheet on paper: one page with the header, the attributes, hit points and
-// magic energy with room for the current values, the body, load, perception, Profibody and
-// ruled lines for notes. Holds every value of the text sheet.
+// The character sheet on paper: one page with the header (the player's name too), the
+// attributes with their Profibody, hit points and magic energy with room for the current
+// values, every level's maximum, the body, load and perception; and room to write in at the
+// table: money, weapons, armour, equipment, spells for a class with magic, notes. Holds every
+// value of the text sheet.
 
 #include "classes/ClassRules.h"
 #include "core/Hero.h"

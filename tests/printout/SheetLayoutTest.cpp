@@ -1,8 +1,11 @@
 // The printed sheet's layout, without drawing it: one page of either paper that holds every
-// value of the text sheet and keeps inside the margins at every class and level.
+// value of the text sheet, keeps inside the margins and leaves room to write in at every class
+// and level.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -28,8 +31,32 @@ Span SpanOf(const page::Text& text) {
   return {text.x, text.x + text.maxWidth};
 }
 
-// Everything inside the margins, every run bounded, and room left for notes below the blocks.
-void ExpectFits(const page::Page& page) {
+// The ruled lines under a writing area's heading, down to the next heading of its column.
+int LinesToWriteOn(const page::Page& page, const std::string& heading) {
+  const page::Text* title = nullptr;
+  for (const page::Text& text : page.texts) {
+    if (text.utf8 == heading) title = &text;
+  }
+  if (!title) return 0;
+  double end = page.size.height;
+  for (const page::Text& text : page.texts) {
+    if (text.bold && std::abs(text.x - title->x) < 1e-6 && text.y > title->y) {
+      end = std::min(end, text.y);
+    }
+  }
+  int lines = 0;
+  for (const page::Line& line : page.lines) {
+    if (line.y1 == line.y2 && line.grey > 0 && std::abs(line.x1 - title->x) < 1e-6 &&
+        line.y1 > title->y && line.y1 < end) {
+      ++lines;
+    }
+  }
+  return lines;
+}
+
+// Everything inside the margins, every run bounded and large enough to read in print, no run
+// over another, and room to write in at the table.
+void ExpectFits(const page::Page& page, bool magic) {
   const double low = kSheetMarginMm;
   const double right = page.size.width - kSheetMarginMm;
   const double bottom = page.size.height - kSheetMarginMm;
@@ -40,22 +67,42 @@ void ExpectFits(const page::Page& page) {
     ASSERT_TRUE(inside(box.x, box.y) && inside(box.x + box.width, box.y + box.height))
         << "box at " << box.x << ", " << box.y;
   }
-  double widest = 0;
   for (const page::Line& line : page.lines) {
     ASSERT_TRUE(inside(line.x1, line.y1) && inside(line.x2, line.y2))
         << "line at " << line.x1 << ", " << line.y1;
-    if (line.y1 == line.y2) widest = std::max(widest, line.x2 - line.x1);
   }
-  int noteLines = 0;
-  for (const page::Line& line : page.lines) {
-    if (line.y1 == line.y2 && line.x2 - line.x1 == widest && line.grey > 0) ++noteLines;
-  }
-  EXPECT_GE(noteLines, 2) << "too little room for notes";
+  // A run's ink, with room for the accents over capitals and the descenders.
+  struct Extent {
+    Span span;
+    double top, bottom;
+  };
+  std::vector<Extent> extents;
   for (const page::Text& text : page.texts) {
     ASSERT_GT(text.maxWidth, 0) << text.utf8;
+    ASSERT_GE(text.points, 7) << text.utf8;
     const Span span = SpanOf(text);
-    ASSERT_TRUE(inside(span.left, text.y) && inside(span.right, text.y - text.points * page::kPointMm))
+    const double size = text.points * page::kPointMm;
+    ASSERT_TRUE(inside(span.left, text.y + 0.2 * size) && inside(span.right, text.y - 0.9 * size))
         << "\"" << text.utf8 << "\" at " << text.x << ", " << text.y;
+    extents.push_back({span, text.y - 0.8 * size, text.y + 0.2 * size});
+  }
+  for (std::size_t i = 0; i < extents.size(); ++i) {
+    for (std::size_t j = i + 1; j < extents.size(); ++j) {
+      const Extent& a = extents[i];
+      const Extent& b = extents[j];
+      const bool apart = a.span.right <= b.span.left + 1e-9 || b.span.right <= a.span.left + 1e-9 ||
+                         a.bottom <= b.top + 1e-9 || b.bottom <= a.top + 1e-9;
+      ASSERT_TRUE(apart) << "\"" << page.texts[i].utf8 << "\" over \"" << page.texts[j].utf8
+                         << "\"";
+    }
+  }
+  for (const char* area : {"Výstroj", "Poznámky"}) {
+    EXPECT_GE(LinesToWriteOn(page, area), 4) << area;
+  }
+  if (magic) {
+    EXPECT_GE(LinesToWriteOn(page, "Kúzla"), 6);
+  } else {
+    EXPECT_EQ(LinesToWriteOn(page, "Kúzla"), 0);
   }
 }
 
@@ -74,11 +121,12 @@ TEST(SheetLayoutTest, EveryClassAtEveryLevelFitsOnePageOfEitherPaper) {
                    std::to_string(level));
       if (level > 1) RaiseHeroLevel(state.hero, state.classes, {}, [] { return 1; }, state.random);
       ASSERT_EQ(state.hero.level, level);
+      const bool magic = CollectSheetFields(state.hero, state.classes).magicEnergy.has_value();
       for (const page::Paper paper : {page::Paper::A4, page::Paper::Letter}) {
         const page::Page page = LayOutSheet(state.hero, state.classes, paper);
         EXPECT_EQ(page.size.width, page::PaperSize(paper).width);
         EXPECT_EQ(page.size.height, page::PaperSize(paper).height);
-        ExpectFits(page);
+        ExpectFits(page, magic);
         if (HasFatalFailure()) return;
       }
     }
@@ -98,6 +146,29 @@ TEST(SheetLayoutTest, HoldsEveryValueOfTheTextSheet) {
            fixtures::SheetValueWords(BuildCharacterSheet(state.hero, state.classes))) {
         EXPECT_TRUE(onPage.count(word)) << word;
       }
+    }
+  }
+}
+
+// Under its label, the experience of the next level; at the last level there is none.
+TEST(SheetLayoutTest, ShowsTheExperienceTheNextLevelNeeds) {
+  for (int classSlot = 0; classSlot < kBuiltinClassCount; ++classSlot) {
+    for (const int level : {1, 12, 35, 36}) {
+      SCOPED_TRACE(std::string(kBuiltinClassNames[classSlot]) + " at level " +
+                   std::to_string(level));
+      GameState state;
+      fixtures::MakeHero(state, classSlot, level);
+      const page::Page page = LayOutSheet(state.hero, state.classes, page::Paper::Letter);
+      const page::Text* label = nullptr;
+      const page::Text* value = nullptr;
+      for (const page::Text& text : page.texts) {
+        if (text.utf8 == "Na ďalšiu úroveň") label = &text;
+        if (label && !value && &text != label && std::abs(text.x - label->x) < 1e-6) value = &text;
+      }
+      ASSERT_TRUE(label && value);
+      EXPECT_EQ(value->utf8, level == kMaxLevel
+                                 ? "–"
+                                 : std::to_string(state.classes[classSlot].experience[level]));
     }
   }
 }

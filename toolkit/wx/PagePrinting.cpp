@@ -46,7 +46,8 @@ struct PaperOnDevice {
   double perPointX = 1, perPointY = 1;
 };
 
-PaperOnDevice PaperOn(wxPrintout& printout, const wxDC& dc) {
+// Windows' printer and preview take the same mapping once they draw through cairo too.
+[[maybe_unused]] PaperOnDevice PaperOn(wxPrintout& printout, const wxDC& dc) {
   int ppiX = 0, ppiY = 0, pageWidth = 0, pageHeight = 0;
   printout.GetPPIPrinter(&ppiX, &ppiY);
   printout.GetPageSizePixels(&pageWidth, &pageHeight);
@@ -168,7 +169,7 @@ void SizeToPaper(wxPreviewFrame& frame, wxPrintPreview& preview) {
   const wxSize paper = PaperAtFullSize(preview);
   const int bar = frame.GetControlBar() ? frame.GetControlBar()->GetBestSize().y : 0;
   frame.SetClientSize(paper.x + kPaperRoom, paper.y + kPaperRoom + bar);
-  const int display = wxDisplay::GetFromWindow(frame.GetParent());
+  const int display = wxDisplay::GetFromWindow(frame.GetParent() ? frame.GetParent() : &frame);
   const wxRect room = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display))
                           .GetClientArea();
   const wxSize size = frame.GetSize();
