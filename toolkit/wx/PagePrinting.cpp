@@ -46,8 +46,7 @@ struct PaperOnDevice {
   double perPointX = 1, perPointY = 1;
 };
 
-// Windows' printer and preview take the same mapping once they draw through cairo too.
-[[maybe_unused]] PaperOnDevice PaperOn(wxPrintout& printout, const wxDC& dc) {
+PaperOnDevice PaperOn(wxPrintout& printout, const wxDC& dc) {
   int ppiX = 0, ppiY = 0, pageWidth = 0, pageHeight = 0;
   printout.GetPPIPrinter(&ppiX, &ppiY);
   printout.GetPageSizePixels(&pageWidth, &pageHeight);
