@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # quelmar.exe under Wine prints through a CUPS of the test's own (scripts/own-cups.sh): Wine's
 # PostScript driver sends the job to its raw queue, which keeps the document and the job's name.
-# Driven with real X input on an Xvfb of its own: a hero opened, Ctrl+P, the preview's
-# "Tlačiť...", the print dialog's OK. The kept document, made a PDF by Ghostscript, must be one
-# A4 page holding the whole sheet as text in embedded fonts, with no image; the job
-# is named after the hero. Screenshots of the preview and a rendering of the printed page are
+# Driven with real X input on an Xvfb of its own: a hero opened, exported through "Do PDF...",
+# Ctrl+P, the preview's print button, the print dialog's OK. The kept document, made a PDF by
+# Ghostscript, must be one A4 page holding the whole sheet as text in embedded fonts, with no
+# image, the hero's name and "Profibody" within 1 mm of their place in the export; the job is
+# named after the hero. Screenshots of the preview and a rendering of the printed page are
 # left in the shots folder. Works in a copy of the build's Wine folder: the queue it adds is
 # the test's alone.
 # Usage: print.sh WINE_RUN QUELMAR_EXE BASE_WINE_PREFIX HERO_FILE WORK_DIR
@@ -35,10 +36,19 @@ cd "$work"
 bash "$wine_run" "$exe" "Z:${out//\//\\}\\boromir.hero" >"$work/quelmar.log" 2>&1 &
 program=$!
 main=$(find_window "boromir.hero – Quelmar")
+menu=$(($(xdotool getwindowgeometry --shell "$main" | sed -n 's/^HEIGHT=//p') - $(du_y 211)))
 sleep 1
 shot "$main" main-window
 
-xdotool windowactivate --sync "$main" 2>/dev/null || true
+# Súbor > Export > Do PDF...
+focus_main
+xdotool key alt+s; sleep 0.4
+xdotool key Down Down Down Down Right; sleep 0.4
+xdotool key Down Return
+answer_file_dialog "Uložiť ako" export-dialog "$out/boromir.pdf"
+wait_file "$out/boromir.pdf"
+
+focus_main
 xdotool key ctrl+p
 preview=$(find_window "Ukážka tlače - Boromir")
 shot "$preview" preview
@@ -78,6 +88,26 @@ check "a font not embedded: $(cat "$work/printed.fonts")" \
 pdfimages -list "$work/printed.pdf" | tail -n +3 > "$work/printed.images"
 check "an image on the paper: $(cat "$work/printed.images")" \
   '! awk '"'"'$4 * $5 > 0 { big = 1 } END { exit !big }'"'"' "$work/printed.images"'
+# The first box of each word, top left corner, in millimetres.
+place() {
+  pdftotext -bbox "$2" - | awk -v word="$1" '
+    !found && index($0, ">" word "</word>") {
+      found = 1
+      match($0, /xMin="[^"]*"/); x = substr($0, RSTART + 6, RLENGTH - 7)
+      match($0, /yMin="[^"]*"/); y = substr($0, RSTART + 6, RLENGTH - 7)
+      printf "%.2f %.2f\n", x * 25.4 / 72, y * 25.4 / 72 }'
+}
+for word in Boromir Profibody; do
+  exported=$(place "$word" "$out/boromir.pdf") printed_at=$(place "$word" "$work/printed.pdf")
+  echo "$word: exported at $exported mm, printed at $printed_at mm"
+  check "'$word' printed at $printed_at mm, exported at $exported mm" \
+    'awk -v a="$exported" -v b="$printed_at" '"'"'BEGIN { split(a, p, " "); split(b, q, " ")
+       if (p[1] == "" || q[1] == "") exit 1
+       dx = p[1] - q[1]; dy = p[2] - q[2]; exit !(dx * dx + dy * dy <= 1) }'"'"
+done
+pdffonts "$out/boromir.pdf" | tail -n +3 > "$work/exported.fonts"
+check "the export has a font not embedded: $(cat "$work/exported.fonts")" \
+  '[ -s "$work/exported.fonts" ] && ! awk '"'"'$(NF-4) != "yes" { bad = 1 } END { exit !bad }'"'"' "$work/exported.fonts"'
 pdftoppm -r 60 -png -singlefile "$work/printed.pdf" "$shots/printed"
 [ $status -eq 0 ] && echo "printed through CUPS: one A4 page, text in embedded fonts, no image, job '$title'; shots in $shots"
 exit $status
