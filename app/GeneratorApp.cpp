@@ -1,6 +1,5 @@
 #include "app/GeneratorApp.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "app/Language.h"
@@ -10,11 +9,6 @@
 #include "names/NameDatabase.h"
 
 namespace quelmar {
-
-std::optional<std::string> ProcessEnvironment(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value ? std::optional<std::string>(value) : std::nullopt;
-}
 
 bool GeneratorApp::InitInstance() {
   const EnvironmentLookup env = environment ? environment : EnvironmentLookup(ProcessEnvironment);

@@ -5,12 +5,10 @@
 #include <string>
 
 #include "character/GameState.h"
+#include "core/Environment.h"
 #include "names/NameDatabase.h"
 
 namespace quelmar {
-
-// The C library's environment, as it gives it (UTF-8 where the locale is).
-std::optional<std::string> ProcessEnvironment(const char* variable);
 
 class GeneratorApp {
  public:

@@ -1,5 +1,6 @@
 #include "app/Language.h"
 
+#include "app/RecentHeroes.h"
 #include "core/FileIO.h"
 
 namespace quelmar {
@@ -20,7 +21,7 @@ std::optional<std::string> Known(std::string_view name) {
 }  // namespace
 
 std::string ChooseLanguage(const std::optional<std::string>& saved,
-                           const EnvironmentVariable& environment, const std::string& system) {
+                           const EnvironmentLookup& environment, const std::string& system) {
   if (saved) {
     if (auto known = Known(*saved)) return *known;
   }
@@ -50,7 +51,7 @@ std::string ChooseLanguage(const std::optional<std::string>& saved,
   return Known(system).value_or(std::string(kSourceLanguage));
 }
 
-std::optional<std::string> LanguageSettingFile(const EnvironmentVariable& environment) {
+std::optional<std::string> LanguageSettingFile(const EnvironmentLookup& environment) {
   return ConfigurationFile(environment, kSettingFileName);
 }
 

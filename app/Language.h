@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/RecentHeroes.h"
+#include "core/Environment.h"
 
 namespace quelmar {
 
@@ -16,11 +16,11 @@ inline constexpr std::string_view kSourceLanguage = "sk";
 // saved choice first, then the environment as gettext reads it (LANGUAGE, then LC_ALL,
 // LC_MESSAGES and LANG), then the system's own (`system`, as "cs_CZ"; empty where none).
 std::string ChooseLanguage(const std::optional<std::string>& saved,
-                           const EnvironmentVariable& environment, const std::string& system);
+                           const EnvironmentLookup& environment, const std::string& system);
 
 // The user's choice for the next start, kept in the configuration folder beside the recent
 // heroes ("language"); none when the environment names no such folder.
-std::optional<std::string> LanguageSettingFile(const EnvironmentVariable& environment);
+std::optional<std::string> LanguageSettingFile(const EnvironmentLookup& environment);
 
 // "sk", "cs" or "en" where that is all the bytes say (a line end may follow); none for
 // anything else, so a damaged setting leaves the choice to the environment.

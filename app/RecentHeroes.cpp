@@ -21,32 +21,14 @@ bool Storable(const std::string& path) {
 
 }  // namespace
 
-std::optional<fs::path> AbsoluteFolder(const EnvironmentVariable& environment,
-                                       const char* variable) {
-  std::optional<std::string> value = environment(variable);
-  if (!value || value->empty()) return std::nullopt;
-  fs::path folder = PathFromUtf8(*value);
-  if (!folder.is_absolute()) return std::nullopt;
-  return folder;
-}
-
-std::optional<std::string> ConfigurationFile(const EnvironmentVariable& environment,
+std::optional<std::string> ConfigurationFile(const EnvironmentLookup& environment,
                                              std::string_view name) {
-  auto absolute = [&environment](const char* variable) {
-    return AbsoluteFolder(environment, variable);
-  };
-  const fs::path file = PathFromUtf8(std::string(name));
-#ifdef _WIN32
-  if (auto appData = absolute("APPDATA")) return Utf8FromPath(*appData / "Quelmar" / file);
-  return std::nullopt;
-#else
-  if (auto config = absolute("XDG_CONFIG_HOME")) return Utf8FromPath(*config / "quelmar" / file);
-  if (auto home = absolute("HOME")) return Utf8FromPath(*home / ".config" / "quelmar" / file);
-  return std::nullopt;
-#endif
+  const std::optional<fs::path> folder = ConfigFolder(environment);
+  if (!folder) return std::nullopt;
+  return Utf8FromPath(*folder / PathFromUtf8(name));
 }
 
-std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environment) {
+std::optional<std::string> RecentHeroesFile(const EnvironmentLookup& environment) {
   return ConfigurationFile(environment, kFileName);
 }
 

@@ -2,31 +2,24 @@
 // The heroes opened or saved last, newest first, kept between runs in a small file of the
 // user's configuration folder: one path a line, as the system named the file.
 
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Environment.h"
+
 namespace quelmar {
 
 inline constexpr std::size_t kRecentHeroCount = 6;
 
-using EnvironmentVariable = std::function<std::optional<std::string>(const char* variable)>;
-
-// The folder the environment's `variable` names, where it names an absolute one.
-std::optional<std::filesystem::path> AbsoluteFolder(const EnvironmentVariable& environment,
-                                                    const char* variable);
-
-// The file `name` in the user's configuration folder: $XDG_CONFIG_HOME/quelmar/, else
-// ~/.config/quelmar/ (on Windows %APPDATA%\Quelmar\); none when the environment names no
-// such folder.
-std::optional<std::string> ConfigurationFile(const EnvironmentVariable& environment,
+// The file `name` in the user's configuration folder (ConfigFolder); none when the environment
+// names no such folder.
+std::optional<std::string> ConfigurationFile(const EnvironmentLookup& environment,
                                              std::string_view name);
 
 // The configuration folder's recent-heroes.
-std::optional<std::string> RecentHeroesFile(const EnvironmentVariable& environment);
+std::optional<std::string> RecentHeroesFile(const EnvironmentLookup& environment);
 
 // Whatever the file holds: lines that are no path (empty, relative) and repeats are dropped,
 // and only the first kRecentHeroCount count.

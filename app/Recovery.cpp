@@ -42,17 +42,10 @@ std::string DrawStem() {
 
 }  // namespace
 
-std::optional<std::string> RecoveryFolder(const EnvironmentVariable& environment) {
-  auto absolute = [&environment](const char* variable) {
-    return AbsoluteFolder(environment, variable);
-  };
-#ifdef _WIN32
-  if (auto local = absolute("LOCALAPPDATA")) return Utf8FromPath(*local / "Quelmar");
-#else
-  if (auto state = absolute("XDG_STATE_HOME")) return Utf8FromPath(*state / "quelmar");
-  if (auto home = absolute("HOME")) return Utf8FromPath(*home / ".local" / "state" / "quelmar");
-#endif
-  return std::nullopt;
+std::optional<std::string> RecoveryFolder(const EnvironmentLookup& environment) {
+  const std::optional<fs::path> folder = StateFolder(environment);
+  if (!folder) return std::nullopt;
+  return Utf8FromPath(*folder);
 }
 
 std::string RecoveryBytes(const RecoveryCopy& copy) {

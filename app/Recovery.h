@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/RecentHeroes.h"
+#include "core/Environment.h"
 #include "core/FileLock.h"
 
 namespace quelmar {
@@ -21,9 +21,8 @@ struct RecoveryCopy {
   std::string heroBytes;  // a whole hero file
 };
 
-// $XDG_STATE_HOME/quelmar/, else ~/.local/state/quelmar/ (on Windows %LOCALAPPDATA%\Quelmar\);
-// none when the environment names no such folder.
-std::optional<std::string> RecoveryFolder(const EnvironmentVariable& environment);
+// The user's state folder (StateFolder); none when the environment names no such folder.
+std::optional<std::string> RecoveryFolder(const EnvironmentLookup& environment);
 
 std::string RecoveryBytes(const RecoveryCopy& copy);
 // None for anything a recovery copy never holds; the hero bytes are the hero file reader's.

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "utf8/Utf8.h"
+
 namespace quelmar {
 namespace {
 
@@ -26,56 +28,6 @@ constexpr std::array<char32_t, 128> kHighHalf = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
 };
-
-void AppendUtf8(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes one code point at text[pos] and advances pos; none for malformed input,
-// including overlong forms, surrogates and values above U+10FFFF.
-std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<std::uint8_t>(text[pos]);
-  int extra;
-  char32_t cp;
-  char32_t minimum;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1, cp = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2, cp = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3, cp = lead & 0x07, minimum = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() - pos <= static_cast<std::size_t>(extra)) return std::nullopt;
-  for (int i = 1; i <= extra; ++i) {
-    const auto next = static_cast<std::uint8_t>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  pos += extra + 1;
-  return cp;
-}
 
 std::optional<char> EncodeCp1250(char32_t cp) {
   if (cp < 0x80) return static_cast<char>(cp);
@@ -111,29 +63,13 @@ std::optional<std::string> Utf8ToCp1250(std::string_view text) {
   return out;
 }
 
-std::string ReplaceMalformedUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t start = pos;
-    if (DecodeUtf8(text, pos)) {
-      out.append(text, start, pos - start);
-    } else {
-      AppendUtf8(kReplacement, out);
-      ++pos;
-    }
-  }
-  return out;
-}
-
 std::vector<std::string> CharactersWithoutCp1250Form(std::string_view text) {
   std::u32string found;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::optional<char32_t> cp = DecodeUtf8(text, pos);
     if (!cp) {
-      cp = kReplacement;
+      cp = kReplacementCharacter;
       ++pos;
     } else if (EncodeCp1250(*cp)) {
       continue;

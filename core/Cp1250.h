@@ -20,7 +20,4 @@ std::optional<std::string> Utf8ToCp1250(std::string_view text);
 // text converts.
 std::vector<std::string> CharactersWithoutCp1250Form(std::string_view text);
 
-// The text with each malformed byte sequence as U+FFFD, for where only valid UTF-8 can go.
-std::string ReplaceMalformedUtf8(std::string_view text);
-
 }  // namespace quelmar

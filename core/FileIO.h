@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+// PathFromUtf8 and Utf8FromPath, with which every caller names its files.
+#include "utf8/Utf8.h"
+
 namespace quelmar {
 
 // The largest file a reader takes in; far above any race, class, hero or name file.
@@ -98,10 +101,5 @@ WriteResult WriteOwnFile(const std::filesystem::path& path, std::string_view byt
 // has none to set.
 void SetProcessWriteFaults(const WriteFaults& faults);
 const WriteFaults& ProcessWriteFaults();
-
-// A path from the program's UTF-8 text and back; a plain std::string would be read in the
-// ANSI code page on Windows.
-std::filesystem::path PathFromUtf8(std::string_view utf8);
-std::string Utf8FromPath(const std::filesystem::path& path);
 
 }  // namespace quelmar

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Environment.h"
 #include "core/Random.h"
 
 namespace quelmar {
@@ -47,30 +48,18 @@ struct NameDatabaseFile {
   bool operator==(const NameDatabaseFile&) const = default;
 };
 
-// A variable of the process environment; none when it is not set.
-using EnvironmentLookup = std::function<std::optional<std::string>(const char* variable)>;
-
 // The folder "data" under the start directory: searched first, so a program run from its own
 // folder finds what it always found.
 std::string StartNameFolder(const std::string& startDirectory);
-
-// Whose rules say where databases are kept: the XDG ones of Linux and the other Unix
-// desktops, or Windows'.
-enum class FolderConvention { Xdg, Windows };
-#ifdef _WIN32
-inline constexpr FolderConvention kNativeFolders = FolderConvention::Windows;
-#else
-inline constexpr FolderConvention kNativeFolders = FolderConvention::Xdg;
-#endif
 
 // Where a user and the system keep name databases, in the order searched after the start
 // folder. Xdg: quelmar/data of $XDG_DATA_HOME (default ~/.local/share), of each entry of
 // $XDG_DATA_DIRS (default /usr/local/share:/usr/share), then `installedFolder`. Windows:
 // `installedFolder` (data\ beside the program), then Quelmar\data of %APPDATA%. Relative
 // entries are ignored, as the XDG rules ask; a folder named twice is searched once.
-std::vector<std::string> NameDatabaseFolders(const EnvironmentLookup& environment,
-                                             const std::string& installedFolder,
-                                             FolderConvention convention = kNativeFolders);
+std::vector<std::string> NameDatabaseFolders(
+    const EnvironmentLookup& environment, const std::string& installedFolder,
+    FolderConvention convention = NativeFolderConvention());
 
 // The *.name files of the folders, sorted by file name. A name found in several folders is
 // listed once, from the first folder that holds it. At most kMaxNameDatabases of them; missing

@@ -12,10 +12,14 @@ cmake -S . -B "$release" -DCMAKE_BUILD_TYPE=Release -DQUELMAR_BENCH=ON -DQUELMAR
 cmake --build "$release" -j "$jobs" --target quelmar_bench >/dev/null
 # The print row prints to a CUPS of its own, as the printing test does.
 source "$(dirname "$0")/own-cups.sh"
+source "$(dirname "$0")/own-xvfb.sh"
+dir=$(mktemp -d)
+xvfb=
 cupsd=
-trap 'kill $cupsd 2>/dev/null || true; wait $cupsd 2>/dev/null || true' EXIT
+trap 'kill $cupsd $xvfb 2>/dev/null || true; wait $cupsd $xvfb 2>/dev/null || true; rm -rf "$dir"' EXIT
 rm -rf "$build/bench-cups"
 own_cups "$build/bench-cups" quelmar-bench
 export QUELMAR_BENCH_QUEUE=quelmar-bench QUELMAR_BENCH_PRINTED="$build/bench-cups/printed"
-xvfb-run -a -s "-screen 0 1600x1000x24" "$release/bench/quelmar_bench" \
+own_xvfb "$dir" 1600x1000x24
+DISPLAY=$display "$release/bench/quelmar_bench" \
   --benchmark_out="$build/bench.json" --benchmark_out_format=json "$@"

@@ -9,21 +9,18 @@ wine_run=$(cd "$(dirname "$0")/.." && pwd)/packaging/windows/wine-run.sh
 export QUELMAR_WINE_LINGER=30
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/own-xvfb.sh"
 
 # Prints the milliseconds from the start of EXE until a visible window named TITLE exists.
 start_once() {
-  local exe=$1 title=$2 fd display xvfb program t0 t1
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  read -r -t 10 -u "$fd" display
-  exec {fd}>&-
+  local exe=$1 title=$2 display xvfb program t0 t1
+  own_xvfb "$work" 1280x1024x24 >/dev/null
   t0=$(date +%s%N)
-  (cd "$work" && DISPLAY=:$display exec bash "$wine_run" "$exe") >/dev/null 2>&1 &
+  (cd "$work" && DISPLAY=$display exec bash "$wine_run" "$exe") >/dev/null 2>&1 &
   program=$!
   # xdotool's own --sync looks only every half second.
   local deadline=$((t0 + 60000000000))
-  until DISPLAY=:$display xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+  until DISPLAY=$display xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
     if [ "$(date +%s%N)" -gt "$deadline" ]; then
       kill "$program" "$xvfb" 2>/dev/null; wait "$program" "$xvfb" 2>/dev/null || true
       echo "no window '$title' from $exe" >&2

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "utf8/Utf8.h"
+
 namespace tk {
 
 std::vector<FilterEntry> ParseFilter(std::string_view filter) {
@@ -52,17 +54,9 @@ bool MatchesFilterPattern(std::string_view pattern, std::string_view fileName) {
 
 std::string WithDefaultExtension(const std::string& path, std::string_view extension) {
   if (extension.empty() || path.empty()) return path;
-  if (Utf8OfPath(PathOfUtf8(path).filename()).find('.') != std::string::npos) return path;
+  const std::string name = quelmar::Utf8FromPath(quelmar::PathFromUtf8(path).filename());
+  if (name.find('.') != std::string::npos) return path;
   return path + "." + std::string(extension);
-}
-
-std::filesystem::path PathOfUtf8(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8OfPath(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
 }
 
 }  // namespace tk

@@ -23,9 +23,4 @@ bool MatchesFilterPattern(std::string_view pattern, std::string_view fileName);
 // Appends "." + extension when the file name part of the path has no extension at all.
 std::string WithDefaultExtension(const std::string& path, std::string_view extension);
 
-// A chosen path, which the layer keeps as UTF-8, as a path and back (a plain std::string would
-// be read in the ANSI code page on Windows).
-std::filesystem::path PathOfUtf8(const std::string& utf8);
-std::string Utf8OfPath(const std::filesystem::path& path);
-
 }  // namespace tk

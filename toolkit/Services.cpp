@@ -7,6 +7,7 @@
 #include "i18n/Translate.h"
 #include "toolkit/Backend.h"
 #include "toolkit/FileFilter.h"
+#include "utf8/Utf8.h"
 
 namespace tk {
 namespace {
@@ -70,11 +71,11 @@ std::optional<std::string> FileDialog(const FileDialogRequest& request) {
     if (!answer) return std::nullopt;
     // GTK leaves a name typed without extension as it is, and so may a person.
     const std::string path = WithDefaultExtension(*answer, request.defaultExtension);
-    const std::filesystem::path chosen = PathOfUtf8(path);
+    const std::filesystem::path chosen = quelmar::PathFromUtf8(path);
     std::error_code unknown;  // a name that cannot be looked at counts as not there
-    const std::string name = Utf8OfPath(chosen.filename());
+    const std::string name = quelmar::Utf8FromPath(chosen.filename());
     // Asked again, the dialog comes back where the person was, with the name they gave.
-    asking.folder = Utf8OfPath(chosen.parent_path());
+    asking.folder = quelmar::Utf8FromPath(chosen.parent_path());
     asking.proposedName = name;
     if (request.open && request.fileMustExist && !std::filesystem::exists(chosen, unknown)) {
       MessageBox(MissingFileNotice(name), title, MessageIcon::Error);

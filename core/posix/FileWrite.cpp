@@ -1,5 +1,5 @@
-// The write side of core/FileIO.h on POSIX systems: replacing a whole file so that no fault and
-// no crash can leave it damaged.
+// The system's steps of a write (core/FileWriteSteps.h) on POSIX systems: replacing a whole file
+// so that no fault and no crash can leave it damaged.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,14 +16,14 @@
 #include <utility>
 
 #include "core/FileIO.h"
+#include "core/FileWriteSteps.h"
 #include "core/TemporaryNames.h"
 
-namespace quelmar {
+namespace quelmar::file_write {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxLinkHops = 40;  // as the kernel allows when it follows links itself
 constexpr long kDefaultNameMax = 255;
 
 // The system call of a step, or the failure a test asked for in its place.
@@ -36,45 +36,12 @@ auto Step(const WriteFaults& faults, WriteStep step, Call&& call) -> decltype(ca
   return call();
 }
 
-// An editor writes through a link and keeps it; only the last part of the path can be one
-// that the rename would replace.
-std::optional<fs::path> FollowLinks(fs::path path) {
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::error_code error;
-    fs::path next = fs::read_symlink(path, error);
-    if (error) return std::nullopt;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return std::nullopt;
-}
-
 std::string RandomSuffix() {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   return temporary_names::Suffix(static_cast<std::uint64_t>(now.tv_nsec) ^
                                  (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
                                  (static_cast<std::uint64_t>(::getpid()) << 20));
-}
-
-// A writer holds a lock on its temporary until it is done; a crashed one holds none, so what
-// can be locked is left over and goes.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  const int dirFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
-    if (!temporary_names::IsOf(entry->d_name, stem)) continue;
-    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      ::unlinkat(dirFd, entry->d_name, 0);
-    }
-    ::close(fd);
-  }
-  ::closedir(dir);
 }
 
 // A replaced file keeps its mode; a new one gets what the user's umask allows, as a plain
@@ -85,15 +52,6 @@ mode_t TargetMode(const fs::path& target) {
   const mode_t mask = ::umask(0);  // the program has one thread
   ::umask(mask);
   return 0666 & ~mask;
-}
-
-// The rename would replace a file the user may not write; root, whom every file lets write,
-// is held to the mode bits.
-bool IsReadOnly(const fs::path& target) {
-  struct stat info;
-  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  if ((info.st_mode & 0222) == 0) return true;
-  return ::access(target.c_str(), W_OK) != 0 && errno == EACCES;
 }
 
 bool TargetExists(const fs::path& target) {
@@ -130,13 +88,6 @@ class Temporary {
  private:
   int fd_ = -1;
   std::string name_;
-};
-
-struct Target {
-  fs::path path;
-  fs::path folder;
-  std::string stem;  // of its temporaries' names
-  mode_t mode;
 };
 
 // A fresh name for a temporary of the target, made by `create` (which fails with EEXIST when
@@ -214,9 +165,9 @@ WriteResult PutInPlace(Temporary& temporary, const Target& target, bool placed,
 }
 
 // The bytes into the open temporary and onto the disk.
-WriteResult Fill(const Temporary& temporary, const Target& target, std::string_view bytes,
+WriteResult Fill(const Temporary& temporary, mode_t mode, std::string_view bytes,
                  const WriteFaults& faults) {
-  if (!KeepMode(temporary.fd(), target.mode, faults)) return WriteResult::ModeNotKept;
+  if (!KeepMode(temporary.fd(), mode, faults)) return WriteResult::ModeNotKept;
   if (!WriteAll(temporary.fd(), bytes, faults)) return WriteResult::WriteFailed;
   if (Step(faults, WriteStep::Sync, [&] { return ::fsync(temporary.fd()); }) != 0) {
     return WriteResult::SyncFailed;
@@ -226,8 +177,8 @@ WriteResult Fill(const Temporary& temporary, const Target& target, std::string_v
 
 // An unnamed temporary has no name a crash could leave behind until its bytes are on disk;
 // a new target gets it straight as its name, an existing one through a named step.
-std::pair<Outcome, WriteResult> WriteUnnamed(const Target& target, std::string_view bytes,
-                                             const WriteFaults& faults) {
+std::pair<Outcome, WriteResult> WriteUnnamed(const Target& target, mode_t mode,
+                                             std::string_view bytes, const WriteFaults& faults) {
   const int fd = Step(faults, WriteStep::CreateTemporary, [&] {
     return ::open(target.folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   });
@@ -238,7 +189,7 @@ std::pair<Outcome, WriteResult> WriteUnnamed(const Target& target, std::string_v
   Temporary temporary;
   temporary.Adopt(fd, "");
   ::flock(fd, LOCK_EX);  // before it has a name the stale-file sweep could see
-  if (WriteResult r = Fill(temporary, target, bytes, faults); r != WriteResult::Ok) {
+  if (WriteResult r = Fill(temporary, mode, bytes, faults); r != WriteResult::Ok) {
     return {Outcome::Done, r};
   }
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -260,7 +211,8 @@ std::pair<Outcome, WriteResult> WriteUnnamed(const Target& target, std::string_v
   return {Outcome::Done, PutInPlace(temporary, target, placed, faults)};
 }
 
-WriteResult WriteNamed(const Target& target, std::string_view bytes, const WriteFaults& faults) {
+WriteResult WriteNamed(const Target& target, mode_t mode, std::string_view bytes,
+                       const WriteFaults& faults) {
   Temporary temporary;
   auto name = WithFreshName(target, [&](const std::string& candidate) {
     const int fd = Step(faults, WriteStep::CreateTemporary, [&] {
@@ -274,37 +226,56 @@ WriteResult WriteNamed(const Target& target, std::string_view bytes, const Write
   // A sweep by another save between the creation and the lock costs this save its rename,
   // which is told; it cannot cost the target anything.
   ::flock(temporary.fd(), LOCK_EX);
-  if (WriteResult r = Fill(temporary, target, bytes, faults); r != WriteResult::Ok) return r;
+  if (WriteResult r = Fill(temporary, mode, bytes, faults); r != WriteResult::Ok) return r;
   return PutInPlace(temporary, target, false, faults);
 }
 
 }  // namespace
 
-WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                                const WriteFaults& asked) {
-  const WriteFaults& faults = asked.failAt || asked.namedTemporary ? asked : ProcessWriteFaults();
-  const std::optional<fs::path> followed = FollowLinks(path);
-  if (!followed) return WriteResult::CannotCreateTemporary;
-  Target target;
-  target.path = *followed;
-  if (IsReadOnly(target.path)) return WriteResult::ReadOnly;
-  target.folder = target.path.parent_path();
-  if (target.folder.empty()) target.folder = ".";
-  long nameMax = ::pathconf(target.folder.c_str(), _PC_NAME_MAX);
-  if (nameMax <= 0) nameMax = kDefaultNameMax;
-  target.stem =
-      temporary_names::Stem(target.path.filename().string(), static_cast<std::size_t>(nameMax));
-  target.mode = TargetMode(target.path);
+std::size_t NameMax(const fs::path& folder) {
+  const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return static_cast<std::size_t>(nameMax > 0 ? nameMax : kDefaultNameMax);
+}
 
-  RemoveStaleTemporaries(target.folder, target.stem);
+// The rename would replace a file the user may not write; root, whom every file lets write,
+// is held to the mode bits.
+bool IsReadOnly(const fs::path& target) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & 0222) == 0) return true;
+  return ::access(target.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
+// A writer holds a lock on its temporary until it is done; a crashed one holds none, so what
+// can be locked is left over and goes.
+void RemoveStaleTemporaries(const Target& target) {
+  DIR* dir = ::opendir(target.folder.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!temporary_names::IsOf(entry->d_name, target.stem)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+WriteResult WriteThroughTemporary(const Target& target, std::string_view bytes,
+                                  const WriteFaults& faults) {
+  const mode_t mode = TargetMode(target.path);
   if (!faults.namedTemporary) {
-    auto [outcome, result] = WriteUnnamed(target, bytes, faults);
+    auto [outcome, result] = WriteUnnamed(target, mode, bytes, faults);
     if (outcome == Outcome::Done) return result;
   }
   // A fault asked for at Link has been met; the named write must not meet it again.
   WriteFaults rest = faults;
   if (rest.failAt == WriteStep::Link) rest.failAt.reset();
-  return WriteNamed(target, bytes, rest);
+  return WriteNamed(target, mode, bytes, rest);
 }
 
-}  // namespace quelmar
+}  // namespace quelmar::file_write

@@ -1,6 +1,7 @@
-// The write side of core/FileIO.h on Windows: replacing a whole file so that no fault and no
-// crash can leave it damaged. Windows has no unnamed temporary file and no folder to flush: the
-// temporary always has a name, and the replaced file is flushed with its entry instead.
+// The system's steps of a write (core/FileWriteSteps.h) on Windows: replacing a whole file so
+// that no fault and no crash can leave it damaged. Windows has no unnamed temporary file and no
+// folder to flush: the temporary always has a name, and the replaced file is flushed with its
+// entry instead.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,14 +12,14 @@
 #include <utility>
 
 #include "core/FileIO.h"
+#include "core/FileWriteSteps.h"
 #include "core/TemporaryNames.h"
 
-namespace quelmar {
+namespace quelmar::file_write {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxLinkHops = 40;
 // NTFS allows 255 UTF-16 units in a name; 255 UTF-8 bytes never need more.
 constexpr std::size_t kNameMax = 255;
 
@@ -39,40 +40,11 @@ fs::path FromUtf8(const std::string& text) {
   return PathFromUtf8(text);
 }
 
-// As on Linux, a symbolic link is followed and stays a link.
-std::optional<fs::path> FollowLinks(fs::path path) {
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-    fs::path next = fs::read_symlink(path, error);
-    if (error) return std::nullopt;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return std::nullopt;
-}
-
 std::string RandomSuffix() {
   LARGE_INTEGER now{};
   ::QueryPerformanceCounter(&now);
   return temporary_names::Suffix(static_cast<std::uint64_t>(now.QuadPart) ^
                                  (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 20));
-}
-
-// A writer keeps its temporary open and shares it with no one, so only what a crash left over
-// can be deleted.
-void RemoveStaleTemporaries(const fs::path& folder, const std::string& stem) {
-  const std::wstring pattern = (folder / FromUtf8(stem + "*")).wstring();
-  WIN32_FIND_DATAW entry;
-  const HANDLE search = ::FindFirstFileW(pattern.c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
-      continue;
-    }
-    if (!temporary_names::IsOf(Utf8(fs::path(entry.cFileName)), stem)) continue;
-    ::DeleteFileW((folder / entry.cFileName).wstring().c_str());
-  } while (::FindNextFileW(search, &entry));
-  ::FindClose(search);
 }
 
 // The temporary until it has taken the target's place: its handle and its name, removed
@@ -103,23 +75,15 @@ class Temporary {
   std::wstring name_;
 };
 
-struct Target {
-  fs::path path;
-  fs::path folder;
-  std::string stem;
-  DWORD attributes;  // INVALID_FILE_ATTRIBUTES for a new target
-};
-
 // What Windows has of a mode: the attributes a person sets, given to the temporary before the
 // replace. Read-only is not among them: a read-only target is never replaced.
-bool KeepAttributes(HANDLE file, const Target& target, const WriteFaults& faults) {
+bool KeepAttributes(HANDLE file, DWORD attributes, const WriteFaults& faults) {
   constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
   return Step(faults, WriteStep::KeepMode, [&] {
-    if (target.attributes == INVALID_FILE_ATTRIBUTES) return true;
+    if (attributes == INVALID_FILE_ATTRIBUTES) return true;
     FILE_BASIC_INFO info{};
-    info.FileAttributes =
-        (target.attributes & kKept) ? (target.attributes & kKept) : FILE_ATTRIBUTE_NORMAL;
+    info.FileAttributes = (attributes & kKept) ? (attributes & kKept) : FILE_ATTRIBUTE_NORMAL;
     return ::SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) != 0;
   });
 }
@@ -168,12 +132,12 @@ bool WriteAll(HANDLE file, std::string_view bytes, const WriteFaults& faults) {
 // ReplaceFileW: Wine's makes a temporary of its own beside the target ("rf*.tmp"), which a
 // crash leaves behind and no sweep of ours can tell from a person's file; the attributes it
 // would carry over the temporary has been given already.
-bool Replace(const Temporary& temporary, const Target& target, const WriteFaults& faults) {
+bool Replace(const Temporary& temporary, const Target& target, DWORD attributes,
+             const WriteFaults& faults) {
   const std::wstring path = target.path.wstring();
   return Step(faults, WriteStep::Rename, [&] {
     // A folder is never replaced by a file.
-    if (target.attributes != INVALID_FILE_ATTRIBUTES &&
-        (target.attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
       return false;
     }
     return ::MoveFileExW(temporary.name().c_str(), path.c_str(),
@@ -202,35 +166,49 @@ bool FlushPlaced(const Target& target, const WriteFaults& faults) {
 
 }  // namespace
 
-WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                                const WriteFaults& asked) {
-  const WriteFaults& faults = asked.failAt || asked.namedTemporary ? asked : ProcessWriteFaults();
-  const std::optional<fs::path> followed = FollowLinks(path);
-  if (!followed) return WriteResult::CannotCreateTemporary;
-  Target target;
-  target.path = *followed;
-  target.folder = target.path.parent_path();
-  if (target.folder.empty()) target.folder = ".";
-  target.stem = temporary_names::Stem(Utf8(target.path.filename()), kNameMax);
-  target.attributes = ::GetFileAttributesW(target.path.wstring().c_str());
-  // MoveFileExW would replace it on Wine, and drop the attribute.
-  if (target.attributes != INVALID_FILE_ATTRIBUTES &&
-      (target.attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) ==
-          FILE_ATTRIBUTE_READONLY) {
-    return WriteResult::ReadOnly;
-  }
+std::size_t NameMax(const fs::path&) {
+  return kNameMax;
+}
 
-  RemoveStaleTemporaries(target.folder, target.stem);
+// MoveFileExW would replace it on Wine, and drop the attribute.
+bool IsReadOnly(const fs::path& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.wstring().c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) ==
+             FILE_ATTRIBUTE_READONLY;
+}
+
+// A writer keeps its temporary open and shares it with no one, so only what a crash left over
+// can be deleted.
+void RemoveStaleTemporaries(const Target& target) {
+  const std::wstring pattern = (target.folder / FromUtf8(target.stem + "*")).wstring();
+  WIN32_FIND_DATAW entry;
+  const HANDLE search = ::FindFirstFileW(pattern.c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
+      continue;
+    }
+    if (!temporary_names::IsOf(Utf8(fs::path(entry.cFileName)), target.stem)) continue;
+    ::DeleteFileW((target.folder / entry.cFileName).wstring().c_str());
+  } while (::FindNextFileW(search, &entry));
+  ::FindClose(search);
+}
+
+WriteResult WriteThroughTemporary(const Target& target, std::string_view bytes,
+                                  const WriteFaults& faults) {
+  // INVALID_FILE_ATTRIBUTES for a new target.
+  const DWORD attributes = ::GetFileAttributesW(target.path.wstring().c_str());
   Temporary temporary;
   if (!CreateTemporary(target, temporary, faults)) return WriteResult::CannotCreateTemporary;
-  if (!KeepAttributes(temporary.handle(), target, faults)) return WriteResult::ModeNotKept;
+  if (!KeepAttributes(temporary.handle(), attributes, faults)) return WriteResult::ModeNotKept;
   if (!WriteAll(temporary.handle(), bytes, faults)) return WriteResult::WriteFailed;
   if (!Step(faults, WriteStep::Sync, [&] { return ::FlushFileBuffers(temporary.handle()) != 0; })) {
     return WriteResult::SyncFailed;
   }
   // The bytes are on disk; the name can only be replaced once nothing holds the file open.
   if (!temporary.Close()) return WriteResult::SyncFailed;
-  if (!Replace(temporary, target, faults)) return WriteResult::RenameFailed;
+  if (!Replace(temporary, target, attributes, faults)) return WriteResult::RenameFailed;
   temporary.Release();
   // From here the new content is in place; a failure only leaves its safety in doubt.
   const bool closed = faults.failAt != WriteStep::Close;
@@ -238,4 +216,4 @@ WriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_v
   return WriteResult::Ok;
 }
 
-}  // namespace quelmar
+}  // namespace quelmar::file_write

@@ -86,14 +86,9 @@ TEST(LanguageSetting, OnlyACodeOfOursCountsAndADamagedFileIsNoChoice) {
 }
 
 TEST(LanguageSetting, LivesBesideTheRecentHeroes) {
-  auto environment = [](const char* name) -> std::optional<std::string> {
-#ifdef _WIN32
-    if (std::string(name) == "APPDATA") return "C:\\Users\\Ďurko\\AppData\\Roaming";
-#else
-    if (std::string(name) == "XDG_CONFIG_HOME") return "/c";
-#endif
-    return std::nullopt;
-  };
+  // Each variable names the same absolute folder, whichever the system reads.
+  const std::string folder = U8(fs::current_path());
+  auto environment = [folder](const char*) -> std::optional<std::string> { return folder; };
   const std::string recent = RecentHeroesFile(environment).value();
   const std::string language = LanguageSettingFile(environment).value();
   EXPECT_EQ(U8Path(language).parent_path(), U8Path(recent).parent_path());

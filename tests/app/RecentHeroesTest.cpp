@@ -67,34 +67,14 @@ TEST(RecentHeroes, ANewHeroGoesFirstAndTheOldestFallsOff) {
             "1 Ľubica.hero (" + Abs("/h/Ďurko") + ")");
 }
 
-#ifndef _WIN32
+// Whatever the system calls the user's configuration folder (core's tests say what it is).
 TEST(RecentHeroes, TheListLivesInTheUsersConfigurationFolder) {
-  using Environment = std::map<std::string, std::string>;
-  auto lookup = [](const Environment& environment) {
-    return [environment](const char* name) -> std::optional<std::string> {
-      auto found = environment.find(name);
-      if (found == environment.end()) return std::nullopt;
-      return found->second;
-    };
-  };
-  EXPECT_EQ(RecentHeroesFile(lookup({{"XDG_CONFIG_HOME", "/c"}, {"HOME", "/home/u"}})),
-            "/c/quelmar/recent-heroes");
-  EXPECT_EQ(RecentHeroesFile(lookup({{"XDG_CONFIG_HOME", "rel"}, {"HOME", "/home/u"}})),
-            "/home/u/.config/quelmar/recent-heroes");
-  EXPECT_EQ(RecentHeroesFile(lookup({})), std::nullopt);
+  const std::string folder = fixtures::U8(fs::current_path());  // absolute on every system
+  auto environment = [folder](const char*) -> std::optional<std::string> { return folder; };
+  EXPECT_EQ(fixtures::U8Path(RecentHeroesFile(environment).value()),
+            ConfigFolder(environment).value() / "recent-heroes");
+  EXPECT_EQ(RecentHeroesFile([](const char*) { return std::nullopt; }), std::nullopt);
 }
-#else
-// The environment comes as UTF-8 from its UTF-16 form; a user folder outside the ANSI code
-// page must come back as the same UTF-8.
-TEST(RecentHeroesOnWindows, TheListLivesInAppDataWhateverItsLetters) {
-  auto lookup = [](const char* name) -> std::optional<std::string> {
-    if (std::string(name) == "APPDATA") return "C:\\Users\\Ďurko Łódź\\AppData\\Roaming";
-    return std::nullopt;
-  };
-  EXPECT_EQ(RecentHeroesFile(lookup),
-            "C:\\Users\\Ďurko Łódź\\AppData\\Roaming\\Quelmar\\recent-heroes");
-}
-#endif
 
 class RecentHeroesWindowTest : public HeroFilesTest {
  protected:

@@ -64,24 +64,6 @@ TEST(RecoveryFile, ReadsWhatItWritesAndRefusesAnythingElse) {
   for (const std::string& bytes : refused) EXPECT_FALSE(ParseRecovery(bytes)) << bytes;
 }
 
-TEST(RecoveryFile, FolderFollowsTheStateHome) {
-  auto lookup = [](std::map<std::string, std::string> values) {
-    return [values](const char* name) -> std::optional<std::string> {
-      auto found = values.find(name);
-      return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
-    };
-  };
-#ifdef _WIN32
-  EXPECT_EQ(RecoveryFolder(lookup({{"LOCALAPPDATA", "C:\\U\\L"}})), "C:\\U\\L\\Quelmar");
-  EXPECT_FALSE(RecoveryFolder(lookup({{"APPDATA", "C:\\U\\R"}})));
-#else
-  EXPECT_EQ(RecoveryFolder(lookup({{"XDG_STATE_HOME", "/s"}, {"HOME", "/h"}})), "/s/quelmar");
-  EXPECT_EQ(RecoveryFolder(lookup({{"XDG_STATE_HOME", "rel"}, {"HOME", "/h"}})),
-            "/h/.local/state/quelmar");
-  EXPECT_FALSE(RecoveryFolder(lookup({})));
-#endif
-}
-
 // Two programs at once keep a copy each and take neither; once one has ended (its lock let
 // go, its copy left behind), the other finds that copy.
 TEST(RecoveryStore, ProgramsRunningTogetherKeepTheirOwnCopies) {

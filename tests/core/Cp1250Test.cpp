@@ -126,16 +126,5 @@ TEST(Cp1250Test, RefusesMalformedUtf8) {
   for (const char* text : cases) EXPECT_EQ(Utf8ToCp1250(text), std::nullopt) << text;
 }
 
-TEST(Cp1250Test, MalformedSequencesBecomeReplacementCharactersByteByByte) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Čierny Ďuro 😀", "Čierny Ďuro 😀"},
-      {"a\xC3(b\xFF", "a\uFFFD(b\uFFFD"},
-      {"ab\xC4", "ab\uFFFD"},
-      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},  // a surrogate
-      {"\xC0\x80", "\uFFFD\uFFFD"},            // overlong zero
-  };
-  for (const auto& [text, shown] : cases) EXPECT_EQ(ReplaceMalformedUtf8(text), shown) << text;
-}
-
 }  // namespace
 }  // namespace quelmar

@@ -36,17 +36,6 @@ class FileIOTest : public ::testing::Test {
   const std::string old_ = "old content\0\xFF"s;
 };
 
-// A name is the system's bytes where names are bytes; where they are UTF-16, bytes that are no
-// UTF-8 stand as U+FFFD instead of stopping the conversion.
-TEST(PathFromUtf8Test, SlovakLettersComeBackAndMalformedBytesNeverThrow) {
-  EXPECT_EQ(Utf8FromPath(PathFromUtf8("Ďurko/Ľubica.hero")), "Ďurko/Ľubica.hero");
-#ifdef _WIN32
-  EXPECT_EQ(Utf8FromPath(PathFromUtf8("h\xFF\xC3.hero")), "h\uFFFD\uFFFD.hero");
-#else
-  EXPECT_EQ(Utf8FromPath(PathFromUtf8("h\xFF\xC3.hero")), "h\xFF\xC3.hero");
-#endif
-}
-
 TEST_F(FileIOTest, ReadsEveryByte) {
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);

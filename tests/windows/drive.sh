@@ -6,7 +6,8 @@
 begin_session() {
   rm -rf "$1" && mkdir -p "$1/out" "$1/shots"
   out=$1/out shots=$1/shots
-  start_xvfb 1280x1024x24 "$1/xvfb.log"
+  own_xvfb "$1" 1280x1024x24
+  export DISPLAY=$display
   program=
   trap end_session EXIT
 }

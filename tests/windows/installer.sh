@@ -22,7 +22,8 @@ wineserver() { /usr/lib/wine/wineserver "$@"; }
 [ -x /usr/lib/wine/wineserver ] || wineserver() { command wineserver "$@"; }
 
 source "$(dirname "$0")/lib.sh"
-start_xvfb 1024x768x24 "$work/xvfb.log"
+own_xvfb "$work" 1024x768x24
+export DISPLAY=$display
 background=
 cleanup() {
   [ -n "$background" ] && kill "$background" 2>/dev/null

@@ -73,6 +73,9 @@ void WhenDisplayLost(void (*keep)()) {
 #endif
 }
 
+// Standard output is the terminal's already.
+void PrintToStartingConsole() {}
+
 bool OpenDisplay() {
   // wx keeps GTK from setting the locale (it calls gtk_disable_setlocale before gtk_init), and
   // GTK then speaks English; the program sets it itself, numbers aside.

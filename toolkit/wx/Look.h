@@ -22,6 +22,11 @@ namespace tk::wx {
 // then opens the display. False when there is none.
 bool OpenDisplay();
 
+// What the program prints before it opens a window (--help, --version) reaches the console it
+// was started from. Only Windows has anything to do: a program with windows has no console of
+// its own there.
+void PrintToStartingConsole();
+
 // Escape and Enter go to `onKey` before any control of the top-level window sees them (a
 // drop-down list or a button would take them otherwise); it returns true when it took the key.
 // It runs while the key is still being delivered (on Windows inside the keyboard hook, before

@@ -14,6 +14,7 @@
 #include <shlobj.h>
 
 #include <clocale>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -43,6 +44,15 @@ bool OpenDisplay() {
   std::setlocale(LC_NUMERIC, "C");
   LendSheetFont();
   return true;
+}
+
+// What it prints goes to the console it was started from, if any, unless it was sent to a file
+// or pipe. Started from Explorer there is none.
+void PrintToStartingConsole() {
+  if (::GetFileType(::GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN) return;
+  if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
 }
 
 // The native controls are the ones the templates' rectangles were drawn for. A group box

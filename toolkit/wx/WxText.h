@@ -8,7 +8,6 @@ class wxString;
 namespace tk::wx {
 
 // Shown as UTF-8: a sequence that is not valid (a file name from the system) becomes U+FFFD.
-std::string ValidUtf8(const std::string& text);
 wxString ToWx(const std::string& text);
 std::string FromWx(const wxString& text);
 
