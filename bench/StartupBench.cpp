@@ -10,6 +10,7 @@
 
 #include "BenchOptions.h"
 #include "StartupProbe.h"
+#include "app/MainDialog.h"
 #include "reference/ReferenceShape.h"
 #include "resources/Templates.h"
 #include "toolkit/Template.h"
@@ -63,7 +64,9 @@ WindowShape MainWindowShape() {
     }
   }
   shape.menuTitles = t.menu ? static_cast<int>(t.menu->items.size()) : 0;
+  // The editors' entries come in at start, as the window opens.
   shape.menuCommands = t.menu ? CountCommands(t.menu->items) : 0;
+  shape.menuCommands += static_cast<int>(quelmar::Editors().size());
   return shape;
 }
 
