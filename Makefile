@@ -108,4 +108,4 @@ windows-test: windows
 WINDOWS_BENCH_RUNS ?= 11
 windows-bench: windows
 	@bash scripts/windows-bench.sh $(WINDOWS_BUILD)/quelmar/app/quelmar.exe \
-	  $(WINDOWS_BUILD)/quelmar/bare_reference.exe $(WINDOWS_BENCH_RUNS)
+	  $(WINDOWS_BUILD)/quelmar/bench/bare_reference.exe $(WINDOWS_BENCH_RUNS)

@@ -1,9 +1,9 @@
 // The benchmark program: Google Benchmark's runner with a wx application around it, for the
 // benchmarks of the real window. Exits non-zero when any benchmark reports a fault.
 //
-// Own options: --quick (each benchmark once; the smoke test), --startup_runs=N and
-// --startup_program=PATH (the start-up of another build, e.g. an older one, against the same
-// reference).
+// Own options: --quick (each benchmark once; the smoke test), --click_runs=N (pairs of clicks),
+// --startup_runs=N and --startup_program=PATH (the start-up of another build, e.g. an older
+// one, against the same reference).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -50,6 +50,8 @@ std::vector<char*> TakeOwnOptions(int argc, char** argv) {
       rest.push_back(quickMinTime);
     } else if (arg.rfind("--startup_runs=", 0) == 0) {
       Options().startupRuns = std::max(1, std::atoi(arg.c_str() + 15));
+    } else if (arg.rfind("--click_runs=", 0) == 0) {
+      Options().clickRuns = std::max(1, std::atoi(arg.c_str() + 13));
     } else if (arg.rfind("--startup_program=", 0) == 0) {
       Options().startupProgram = arg.substr(18);
     } else {
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
   bench::Options().haveDisplay = wxEntryStart(wxArgc, wxArgv) && wxTheApp->CallOnInit();
   bench::RegisterRealWindowBenchmarks();
   bench::RegisterPrintBenchmarks();
+  bench::RegisterFileDialogBenchmark();
   bench::RegisterStartupBenchmark();
 
   bench::Reporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color

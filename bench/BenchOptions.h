@@ -18,5 +18,6 @@ BenchOptions& Options();
 void RegisterStartupBenchmark();
 void RegisterRealWindowBenchmarks();
 void RegisterPrintBenchmarks();
+void RegisterFileDialogBenchmark();
 
 }  // namespace bench

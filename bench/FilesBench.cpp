@@ -7,10 +7,12 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "BenchHeroes.h"
+#include "NameFiles.h"
 #include "character/GameState.h"
 #include "classes/ClassFile.h"
 #include "core/ByteIO.h"
@@ -267,6 +269,44 @@ void DrawNameFromLargeDatabase(benchmark::State& bench) {
   if (!name) bench.SkipWithError("no name drawn");
 }
 BENCHMARK(DrawNameFromLargeDatabase)->Name("files/names_10000/draw");
+
+// A million names: the first draw from the file, as at start (the female section lies behind
+// the half million male names), and every later one. Goal: 1 ms each.
+void FirstDrawFromMillionNames(benchmark::State& bench, std::string_view tag) {
+  const std::string& path = bench::MillionNameFolders().millionFile;
+  Random random;
+  std::optional<std::string> name;
+  for (auto _ : bench) {
+    bench.PauseTiming();
+    ForgetNameIndexes();
+    bench.ResumeTiming();
+    name = DrawName(path, tag, random, kHeroTextBytes);
+    benchmark::DoNotOptimize(name);
+  }
+  if (!name || name->empty()) bench.SkipWithError("no name drawn");
+  bench.counters["goal_ms"] = 1.0;
+}
+BENCHMARK_CAPTURE(FirstDrawFromMillionNames, male, kMaleNamesTag)
+    ->Name("files/names_1000000/first_draw_male")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FirstDrawFromMillionNames, female, kFemaleNamesTag)
+    ->Name("files/names_1000000/first_draw_female")
+    ->Unit(benchmark::kMicrosecond);
+
+void LaterDrawFromMillionNames(benchmark::State& bench) {
+  const std::string& path = bench::MillionNameFolders().millionFile;
+  Random random;
+  std::optional<std::string> name = DrawName(path, kFemaleNamesTag, random, kHeroTextBytes);
+  for (auto _ : bench) {
+    name = DrawName(path, kFemaleNamesTag, random, kHeroTextBytes);
+    benchmark::DoNotOptimize(name);
+  }
+  if (!name || name->empty()) bench.SkipWithError("no name drawn");
+  bench.counters["goal_ms"] = 1.0;
+}
+BENCHMARK(LaterDrawFromMillionNames)
+    ->Name("files/names_1000000/later_draw")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quelmar

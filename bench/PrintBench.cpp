@@ -19,6 +19,7 @@
 
 #include "BenchHeroes.h"
 #include "BenchOptions.h"
+#include "RealWindow.h"
 #include "app/MainDialog.h"
 #include "character/GameState.h"
 #include "resources/ResourceIds.h"
@@ -31,14 +32,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-void Settle(std::chrono::milliseconds period) {
-  const Clock::time_point until = Clock::now() + period;
-  while (Clock::now() < until) {
-    if (!g_main_context_iteration(nullptr, FALSE)) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-  }
-}
 
 bool HandleEventsUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
   const Clock::time_point deadline = Clock::now() + limit;
@@ -86,31 +79,15 @@ std::size_t DocumentsIn(const fs::path& folder) {
 // The main window with a level-36 wizard (the longest sheet), once it is on the display.
 void WithLevel36Hero(benchmark::State& bench,
                      const std::function<void(tk::wx::WxBackend&, quelmar::MainDialog&)>& run) {
-  if (!Options().haveDisplay) {
-    bench.SkipWithError("no display (run under xvfb-run)");
-    return;
-  }
-  tk::wx::WxBackend backend;
-  quelmar::GameState state;
-  quelmar::MainDialog dialog(state, 5u);
-  bool ran = false;
-  wxTimer shown;
-  shown.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (ran || backend.OnScreen().dialogs.empty()) return;
-    ran = true;
-    shown.Stop();
-    Settle(std::chrono::milliseconds(300));
+  InShownMainWindow(bench, [&](tk::wx::WxBackend& backend, quelmar::MainDialog& dialog,
+                               quelmar::GameState& state) {
     dialog.UserClick(quelmar::ids::main::GenerateButton);
     state.random.Seed(36);
     quelmar::MakeBenchHero(state, quelmar::Human, quelmar::Wizard, "Ľudmila Ťažká",
                            quelmar::kMaxLevel, 1);
     Settle(std::chrono::milliseconds(100));
     run(backend, dialog);
-    dialog.EndDialog(tk::kIdCancel);
   });
-  shown.Start(20);
-  dialog.DoModal();
-  if (!ran) bench.SkipWithError("the main window never showed");
 }
 
 void PreviewOpenedToDrawn(benchmark::State& bench) {

@@ -6,13 +6,19 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BenchOptions.h"
+#include "BenchStats.h"
+#include "NameFiles.h"
 #include "StartupProbe.h"
-#include "app/MainDialog.h"
 #include "reference/ReferenceShape.h"
+#include "app/MainDialog.h"
+#include "character/GameState.h"
+#include "resources/ResourceIds.h"
 #include "resources/Templates.h"
+#include "toolkit/headless/HeadlessBackend.h"
 #include "toolkit/Template.h"
 
 namespace bench {
@@ -25,6 +31,43 @@ int CountCommands(const std::vector<tk::MenuItemTemplate>& items) {
     count += CountCommands(item.children);
   }
   return count;
+}
+
+// The states of the main window's controls once it is open (headless, so nothing is drawn),
+// counted as the reference sets them. The gender, and with it whether "Upraviť Vlastnosti" is
+// greyed, is drawn at start; this seed draws the male one.
+void AddStartStates(const tk::DialogTemplate& t, WindowShape& shape) {
+  using tk::ControlKind;
+  tk::headless::HeadlessBackend backend;
+  quelmar::GameState state;
+  quelmar::MainDialog dialog(state, 17u);
+  backend.OnDialog(quelmar::ids::main::Dialog, [&](tk::headless::Driver& d) {
+    for (const auto& c : t.controls) {
+      if (c.kind == ControlKind::GroupBox || c.kind == ControlKind::StaticText) continue;
+      const bool greyed = !dialog.IsControlEnabled(c.id);
+      switch (c.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+          shape.disabledPushButtons += greyed;
+          break;
+        case ControlKind::RadioButton:
+          shape.radioGroups += dialog.IsChecked(c.id);
+          shape.disabledRadioButtons += greyed;
+          break;
+        case ControlKind::CheckBox:
+          shape.checkedCheckBoxes += dialog.IsChecked(c.id);
+          shape.disabledCheckBoxes += greyed;
+          break;
+        case ControlKind::DropDownList:
+          shape.disabledDropDownLists += greyed;
+          break;
+        default:
+          break;
+      }
+    }
+    d.PressEscape();
+  });
+  dialog.DoModal();
 }
 
 // What the main window is made of, counted as the reference counts it.
@@ -67,21 +110,42 @@ WindowShape MainWindowShape() {
   // The editors' entries come in at start, as the window opens.
   shape.menuCommands = t.menu ? CountCommands(t.menu->items) : 0;
   shape.menuCommands += static_cast<int>(quelmar::Editors().size());
+  AddStartStates(t, shape);
   return shape;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+std::string Describe(const WindowShape& s) {
+  std::string text;
+  for (const auto& [name, value] :
+       {std::pair{"pushButtons", s.pushButtons}, {"radioButtons", s.radioButtons},
+        {"checkBoxes", s.checkBoxes}, {"dropDownLists", s.dropDownLists}, {"edits", s.edits},
+        {"multiLineEdits", s.multiLineEdits}, {"groupBoxes", s.groupBoxes},
+        {"staticTexts", s.staticTexts}, {"menuTitles", s.menuTitles},
+        {"menuCommands", s.menuCommands}, {"radioGroups", s.radioGroups},
+        {"checkedCheckBoxes", s.checkedCheckBoxes},
+        {"disabledPushButtons", s.disabledPushButtons},
+        {"disabledRadioButtons", s.disabledRadioButtons},
+        {"disabledCheckBoxes", s.disabledCheckBoxes},
+        {"disabledDropDownLists", s.disabledDropDownLists}}) {
+    text += std::string(text.empty() ? "" : ", ") + name + " " + std::to_string(value);
+  }
+  return text;
 }
 
-// The median of the ratios of the runs made one after the other: the load of the machine moves
-// between runs, much less between two neighbours.
 double MedianRatio(const std::vector<double>& ours, const std::vector<double>& bare) {
-  std::vector<double> ratios;
-  for (size_t i = 0; i < ours.size() && i < bare.size(); ++i) ratios.push_back(ours[i] / bare[i]);
-  return Median(ratios);
+  return Median(Ratios(ours, bare));
+}
+
+// A ratio's median with its goal and the quartiles of the pairs' ratios beside it.
+void SetRatio(benchmark::State& bench, const char* name, const std::vector<double>& ours,
+              const std::vector<double>& bare, double goal) {
+  const std::vector<double> ratios = Ratios(ours, bare);
+  auto& c = bench.counters;
+  const std::string n(name);
+  c[n + "_ratio"] = Median(ratios);
+  c[n + "_q1"] = Quantile(ratios, 0.25);
+  c[n + "_q3"] = Quantile(ratios, 0.75);
+  c[n + "_goal"] = goal;
 }
 
 struct Series {
@@ -99,6 +163,7 @@ struct Series {
 struct Start {
   std::string program;
   std::vector<std::string> variables;
+  std::string folder = QUELMAR_SOURCE_DIR;  // the working directory, whose data/ is listed
 };
 bool Alternate(benchmark::State& bench, const Start (&starts)[2], Series (&series)[2]) {
   std::string error;
@@ -106,7 +171,7 @@ bool Alternate(benchmark::State& bench, const Start (&starts)[2], Series (&serie
     for (int run = -1; run < Options().startupRuns; ++run) {
       for (int k = 0; k < 2; ++k) {
         const int which = (run + k) % 2 == 0 ? 0 : 1;
-        auto sample = MeasureStartup(starts[which].program, QUELMAR_SOURCE_DIR, error,
+        auto sample = MeasureStartup(starts[which].program, starts[which].folder, error,
                                      starts[which].variables);
         if (!sample) {
           bench.SkipWithError(error.c_str());
@@ -121,8 +186,12 @@ bool Alternate(benchmark::State& bench, const Start (&starts)[2], Series (&serie
 }
 
 void StartupAgainstBare(benchmark::State& bench) {
-  if (MainWindowShape() != kReferenceShape) {
-    bench.SkipWithError("the reference window no longer has the main window's controls");
+  const WindowShape main = MainWindowShape();
+  if (main != kReferenceShape) {
+    const std::string error =
+        "the reference window no longer has the main window's controls and states; the main "
+        "window's: " + Describe(main);
+    bench.SkipWithError(error.c_str());
     return;
   }
   Series series[2];
@@ -132,9 +201,9 @@ void StartupAgainstBare(benchmark::State& bench) {
   const Series& ours = series[0];
   const Series& bare = series[1];
   auto& c = bench.counters;
-  c["wall_ratio"] = MedianRatio(ours.wall, bare.wall);
-  c["cpu_ratio"] = MedianRatio(ours.cpu, bare.cpu);
-  c["memory_ratio"] = MedianRatio(ours.peak, bare.peak);
+  SetRatio(bench, "wall", ours.wall, bare.wall, 1.00);
+  SetRatio(bench, "cpu", ours.cpu, bare.cpu, 1.00);
+  SetRatio(bench, "memory", ours.peak, bare.peak, 1.02);
   c["bare_wall_ms"] = Median(bare.wall);
   c["cpu_ms"] = Median(ours.cpu);
   c["bare_cpu_ms"] = Median(bare.cpu);
@@ -167,9 +236,34 @@ void CzechAgainstSlovak(benchmark::State& bench) {
   c["runs"] = static_cast<double>(series[0].wall.size());
 }
 
+// Started with a database of a million names first in data/, from which the start draws its
+// name, and with the shipped databases alone.
+void MillionNamesAgainstShipped(benchmark::State& bench) {
+  const NameFolders& folders = MillionNameFolders();
+  Series series[2];
+  if (!Alternate(bench,
+                 {{Options().startupProgram, {}, folders.withMillion},
+                  {Options().startupProgram, {}, folders.withoutMillion}},
+                 series)) {
+    return;
+  }
+  auto& c = bench.counters;
+  SetRatio(bench, "wall", series[0].wall, series[1].wall, 1.02);
+  SetRatio(bench, "cpu", series[0].cpu, series[1].cpu, 1.02);
+  SetRatio(bench, "memory", series[0].peak, series[1].peak, 1.02);
+  c["shipped_wall_ms"] = Median(series[1].wall);
+  c["peak_MiB"] = Median(series[0].peak);
+  c["runs"] = static_cast<double>(series[0].wall.size());
+}
+
 }  // namespace
 
 void RegisterStartupBenchmark() {
+  benchmark::RegisterBenchmark("window/real/startup_names_1000000_vs_shipped",
+                               MillionNamesAgainstShipped)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("window/real/startup_czech_vs_slovak", CzechAgainstSlovak)
       ->Iterations(1)
       ->UseManualTime()

@@ -8,43 +8,41 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include <poll.h>
+
 #include <chrono>
 #include <thread>
 
 #include "BenchOptions.h"
+#include "RealWindow.h"
 #include "app/MainDialog.h"
 #include "character/GameState.h"
 #include "resources/ResourceIds.h"
 #include "toolkit/wx/DialogWindow.h"
 #include "toolkit/wx/WxBackend.h"
 
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include <string>
+#include <vector>
+
+#include "BenchHeroes.h"
+#include "BenchStats.h"
+#include "sheet/CharacterSheet.h"
+
 // Last: Xlib's macros (None, Status) would clash with the names above.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <gdk/gdkx.h>
 
 namespace bench {
 namespace {
 
 namespace m = quelmar::ids::main;
 using Clock = std::chrono::steady_clock;
-
-// Handles pending events for a while, so the window is drawn and quiet.
-void Settle(std::chrono::milliseconds period) {
-  const Clock::time_point until = Clock::now() + period;
-  while (Clock::now() < until) {
-    if (!g_main_context_iteration(nullptr, FALSE)) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-  }
-}
-
-// The widget of a control of the dialog while its window is on screen, else null.
-wxWindow* Widget(const tk::wx::WxBackend& backend, const tk::Dialog& dialog, int id) {
-  for (const tk::wx::DialogWindow* window : backend.OnScreen().dialogs) {
-    if (&window->dialog() == &dialog) return window->WidgetAt(dialog.IndexOf(id));
-  }
-  return nullptr;
-}
 
 // Set by every drawing of the sheet edit that shows some text.
 struct SheetDrawn {
@@ -103,33 +101,194 @@ void ClickGenerate(benchmark::State& bench, tk::wx::WxBackend& backend,
 }
 
 void GenerateClickInRealWindow(benchmark::State& bench) {
-  if (!Options().haveDisplay) {
-    bench.SkipWithError("no display (run under xvfb-run)");
+  InShownMainWindow(bench, [&](tk::wx::WxBackend& backend, quelmar::MainDialog& dialog,
+                               quelmar::GameState&) { ClickGenerate(bench, backend, dialog); });
+}
+
+// What the user sees of a click: the sheet's pixels changed on the screen, as the X server
+// reports drawing into the sheet's part of its top-level window.
+class SheetDamage {
+ public:
+  SheetDamage(Display* display, wxWindow* sheet) : display_(display) {
+    int error = 0;
+    if (!XDamageQueryExtension(display_, &event_, &error)) return;
+    GtkWidget* top = gtk_widget_get_toplevel(sheet->GetHandle());
+    GtkAllocation area;
+    gtk_widget_get_allocation(sheet->GetHandle(), &area);
+    int x = 0;
+    int y = 0;
+    gtk_widget_translate_coordinates(sheet->GetHandle(), top, 0, 0, &x, &y);
+    area_ = {x, y, area.width, area.height};
+    damage_ = XDamageCreate(display_, gdk_x11_window_get_xid(gtk_widget_get_window(top)),
+                            XDamageReportRawRectangles);
+    XSync(display_, False);
+  }
+  ~SheetDamage() {
+    if (damage_) XDamageDestroy(display_, damage_);
+    XSync(display_, True);
+  }
+  bool ok() const { return damage_ != 0; }
+
+  // Whether the sheet was drawn into since the last call.
+  bool Drawn() {
+    bool drawn = false;
+    while (XPending(display_)) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type != event_ + XDamageNotify) continue;
+      const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(event);
+      if (d.damage != damage_) continue;
+      const XRectangle& r = d.area;
+      drawn = drawn || (r.x < area_.x + area_.width && area_.x < r.x + r.width &&
+                        r.y < area_.y + area_.height && area_.y < r.y + r.height);
+    }
+    return drawn;
+  }
+
+ private:
+  struct Area {
+    int x, y, width, height;
+  };
+  Display* display_;
+  int event_ = 0;
+  Damage damage_ = 0;
+  Area area_{};
+};
+
+// The floor of a click: a bare frame with a button and a read-only multi-line edit of the
+// sheet's size, whose click sets a level-one sheet text.
+class BareSheetFrame : public wxFrame {
+ public:
+  BareSheetFrame(const wxSize& sheetSize, const wxSize& buttonSize, std::vector<wxString> texts)
+      : wxFrame(nullptr, wxID_ANY, "Bare sheet", wxPoint(0, 450)), texts_(std::move(texts)) {
+    auto* panel = new wxPanel(this);
+    button = new wxButton(panel, wxID_ANY, wxString::FromUTF8("Generuj 1. úroveň"),
+                          wxPoint(10, 10), buttonSize, wxBU_EXACTFIT);
+    sheet = new wxTextCtrl(panel, wxID_ANY, "", wxPoint(20 + buttonSize.x, 10), sheetSize,
+                           wxTE_MULTILINE | wxTE_READONLY | wxVSCROLL);
+    button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+      sheet->ChangeValue(texts_[next_++ % texts_.size()]);
+    });
+    SetClientSize(sheetSize.x + buttonSize.x + 30, sheetSize.y + 20);
+  }
+  wxButton* button = nullptr;
+  wxTextCtrl* sheet = nullptr;
+
+ private:
+  std::vector<wxString> texts_;
+  std::size_t next_ = 0;
+};
+
+// One click on `button` until `damage` sees the sheet drawn, in milliseconds; `reset` empties
+// the sheet first, so every click changes what it shows. Negative when nothing was drawn.
+template <typename Reset>
+double TimeClick(Display* display, wxWindow* button, SheetDamage& damage, Reset reset) {
+  const wxPoint centre = button->GetScreenRect().GetPosition() + button->GetSize() / 2;
+  XTestFakeMotionEvent(display, -1, centre.x, centre.y, 0);
+  XFlush(display);
+  reset();
+  Settle(std::chrono::milliseconds(40));
+  damage.Drawn();
+  const Clock::time_point start = Clock::now();
+  XTestFakeButtonEvent(display, 1, True, 0);
+  XTestFakeButtonEvent(display, 1, False, 0);
+  XFlush(display);
+  const Clock::time_point deadline = start + std::chrono::seconds(5);
+  while (Clock::now() < deadline) {
+    if (damage.Drawn()) return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (!g_main_context_iteration(nullptr, FALSE)) {
+      pollfd fd{ConnectionNumber(display), POLLIN, 0};
+      poll(&fd, 1, 1);
+    }
+  }
+  return -1;
+}
+
+void ClickAgainstBare(benchmark::State& bench, tk::wx::WxBackend& backend,
+                      quelmar::MainDialog& dialog) {
+  Display* display = XOpenDisplay(nullptr);
+  wxWindow* sheet = Widget(backend, dialog, m::SheetEdit);
+  wxWindow* button = Widget(backend, dialog, m::GenerateButton);
+  if (!display || !sheet || !button) {
+    bench.SkipWithError("no main window on the display");
+    if (display) XCloseDisplay(display);
     return;
   }
-  tk::wx::WxBackend backend;
-  quelmar::GameState state;
-  quelmar::MainDialog dialog(state, 5u);
-  bool ran = false;
-  // Once the main window is on the display, the clicks run inside its event loop.
-  wxTimer shown;
-  shown.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    wxWindow* sheet = Widget(backend, dialog, m::SheetEdit);
-    if (ran || !sheet || !gtk_widget_get_mapped(sheet->GetHandle())) return;
-    ran = true;
-    shown.Stop();
-    Settle(std::chrono::milliseconds(300));
-    ClickGenerate(bench, backend, dialog);
-    dialog.EndDialog(tk::kIdCancel);
-  });
-  shown.Start(20);
-  dialog.DoModal();
-  if (!ran) bench.SkipWithError("the main window never showed");
+  if (dialog.ControlText(m::NameEdit).empty()) dialog.UserEditText(m::NameEdit, "Boris");
+  // Top left, the bare frame below it: neither hides the other's sheet.
+  wxGetTopLevelParent(sheet)->Move(0, 0);
+  std::vector<wxString> texts;
+  for (int i = 0; i < 2; ++i) {
+    quelmar::GameState state;
+    state.random.Seed(static_cast<std::uint32_t>(i + 1));
+    quelmar::MakeBenchHero(state, 0, 0, "Boris", 1);
+    std::string text = quelmar::BuildCharacterSheet(state.hero, state.classes);
+    std::erase(text, '\r');
+    texts.push_back(wxString::FromUTF8(text));
+  }
+  auto* bare = new BareSheetFrame(sheet->GetSize(), button->GetSize(), texts);
+  bare->Show();
+  Settle(std::chrono::milliseconds(400));
+  {
+    SheetDamage ours(display, sheet);
+    SheetDamage floor(display, bare->sheet);
+    if (!ours.ok() || !floor.ok()) {
+      bench.SkipWithError("no X damage extension");
+    } else {
+      std::vector<double> ourMs, bareMs;
+      const int runs = Options().clickRuns;
+      for (auto _ : bench) {
+        for (int run = -1; run < runs && !bench.error_occurred(); ++run) {
+          for (int k = 0; k < 2; ++k) {
+            const bool first = (run + k) % 2 == 0;
+            const double ms =
+                first ? TimeClick(display, button, ours,
+                                  [&] { dialog.SetControlText(m::SheetEdit, ""); })
+                      : TimeClick(display, bare->button, floor,
+                                  [&] { bare->sheet->ChangeValue(""); });
+            if (ms < 0) {
+              bench.SkipWithError("a click showed no sheet within five seconds");
+              break;
+            }
+            if (run >= 0) (first ? ourMs : bareMs).push_back(ms);
+          }
+        }
+        bench.SetIterationTime(Median(ourMs) / 1e3);
+      }
+      if (!bench.error_occurred()) {
+        const std::vector<double> ratios = Ratios(ourMs, bareMs);
+        auto& c = bench.counters;
+        c["ratio"] = Median(ratios);
+        c["ratio_q1"] = Quantile(ratios, 0.25);
+        c["ratio_q3"] = Quantile(ratios, 0.75);
+        c["goal"] = 1.10;
+        c["ms_q1"] = Quantile(ourMs, 0.25);
+        c["ms_q3"] = Quantile(ourMs, 0.75);
+        c["bare_ms"] = Median(bareMs);
+        c["bare_ms_q1"] = Quantile(bareMs, 0.25);
+        c["bare_ms_q3"] = Quantile(bareMs, 0.75);
+        c["runs"] = static_cast<double>(ourMs.size());
+      }
+    }
+  }
+  bare->Destroy();
+  XCloseDisplay(display);
+}
+
+void GenerateClickAgainstBare(benchmark::State& bench) {
+  InShownMainWindow(bench, [&](tk::wx::WxBackend& backend, quelmar::MainDialog& dialog,
+                               quelmar::GameState&) { ClickAgainstBare(bench, backend, dialog); });
 }
 
 }  // namespace
 
 void RegisterRealWindowBenchmarks() {
+  // A real click on "Generuj 1. úroveň" to the sheet's pixels changed on the screen (X
+  // damage), alternately with the bare frame's; Time is the program's median.
+  benchmark::RegisterBenchmark("window/real/generate_click_vs_bare", GenerateClickAgainstBare)
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("window/real/generate_click_to_sheet_drawn",
                                GenerateClickInRealWindow)
       ->Iterations(Options().clickRuns)

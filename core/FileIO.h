@@ -6,6 +6,7 @@
 // the build.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,38 @@ struct FileRead {
 // past its first `headBytes` bytes, so its version field can still be told.
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headBytes = 0,
                          std::size_t maxBytes = kMaxReadBytes);
+
+// A regular file held open for reads at any offset, so a large file is read in the pieces that
+// are needed instead of whole. Opened as ReadRegularFile opens one: a folder, a FIFO or a
+// device never is.
+class OpenedFile {
+ public:
+  static std::optional<OpenedFile> Open(const std::filesystem::path& path);
+  OpenedFile(OpenedFile&& other) noexcept : handle_(other.handle_), size_(other.size_),
+                                            changed_(other.changed_) {
+    other.handle_ = kNoHandle;
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  OpenedFile& operator=(OpenedFile&&) = delete;
+  ~OpenedFile();
+
+  std::uint64_t size() const { return size_; }
+  // The time of the last change as the system keeps it, in its own unit: with the size, what
+  // tells a file rewritten since it was last read.
+  std::int64_t changed() const { return changed_; }
+  // Up to `count` bytes from `offset` on into `bytes`: how many were read (fewer at the end of
+  // the file), none on a read error.
+  std::optional<std::size_t> ReadAt(std::uint64_t offset, char* bytes, std::size_t count) const;
+
+ private:
+  static constexpr std::intptr_t kNoHandle = -1;
+  OpenedFile(std::intptr_t handle, std::uint64_t size, std::int64_t changed)
+      : handle_(handle), size_(size), changed_(changed) {}
+  std::intptr_t handle_;
+  std::uint64_t size_;
+  std::int64_t changed_;
+};
 
 // The name the system keeps for an existing file: on Windows a short 8.3 form
 // ("HRDINA~1.HER", as older launchers pass) is spelled out in full; elsewhere, and for a path

@@ -10,7 +10,7 @@ void Random::SeedFromClock() {
 
 int Random::RandomBelow(int n) {
   if (n < 1) n = 1;
-  std::uniform_int_distribution<int> draw(0, 32767);
+  std::uniform_int_distribution<int> draw(0, kDrawValues - 1);
   return draw(engine_) % n;
 }
 

@@ -25,12 +25,17 @@ struct NameCount {
   bool operator==(const NameCount&) const = default;
 };
 
-// A name drawn at random (one draw of `random`) from the section with that tag, the file read
-// once. `path` is UTF-8, relative paths taken from the working directory. Names of more than
-// `maxBytes` bytes in the file are not among those drawn from. None, and no draw, when the file
-// cannot be opened or the section holds no such name.
+// A name drawn at random (one draw of `random`) from the section with that tag. `path` is
+// UTF-8, relative paths taken from the working directory. Names of more than `maxBytes` bytes in
+// the file are not among those drawn from. None, and no draw, when the file cannot be opened or
+// the section holds no such name. The first draw from a file notes where its names lie, as far
+// as a draw can reach; later ones, while the file keeps its size and time of change, read only
+// the name drawn.
 std::optional<std::string> DrawName(const std::string& path, std::string_view tag, Random& random,
                                     std::size_t maxBytes);
+
+// Drops what the draws noted about the files, so the next draw from each is a first one again.
+void ForgetNameIndexes();
 
 // Over the bytes of a database file, as its reader takes them in: how many names the section
 // with that tag holds, and the longest of them.

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing Quelmar needs; does nothing when all are present.
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev
+packages=(g++ make cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libxtst-dev libxdamage-dev
           libgtest-dev libbenchmark-dev xvfb xauth xdotool fonts-liberation2
           # The PDF export (cairo's PDF surface) and the tests that read its PDFs back.
           libcairo2-dev poppler-utils

@@ -39,11 +39,27 @@ median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 start_once "$quelmar" "Quelmar v 1.4" >/dev/null
 start_once "$bare" Bare >/dev/null
 q=() b=()
+# Which of a pair starts first alternates, as the load of the machine may drift within it.
 for ((i = 0; i < runs; i++)); do
-  q+=("$(start_once "$quelmar" "Quelmar v 1.4")")
-  b+=("$(start_once "$bare" Bare)")
+  if ((i % 2 == 0)); then
+    q+=("$(start_once "$quelmar" "Quelmar v 1.4")")
+    b+=("$(start_once "$bare" Bare)")
+  else
+    b+=("$(start_once "$bare" Bare)")
+    q+=("$(start_once "$quelmar" "Quelmar v 1.4")")
+  fi
 done
 mq=$(median "${q[@]}") mb=$(median "${b[@]}")
 echo "quelmar.exe:     ${q[*]} ms, median $mq ms"
 echo "bare reference:  ${b[*]} ms, median $mb ms"
-awk -v q="$mq" -v b="$mb" 'BEGIN { printf "ratio:           %.2f\n", q / b }'
+# Each pair's ratio; their median with its quartiles, against the goal.
+ratios=()
+for ((i = 0; i < runs; i++)); do
+  ratios+=("$(awk -v q="${q[i]}" -v b="${b[i]}" 'BEGIN { printf "%.3f", q / b }')")
+done
+quartile() {
+  printf '%s\n' "${ratios[@]}" | sort -n |
+    awk -v p="$1" '{ v[NR] = $1 } END { printf "%.2f", v[int(p * (NR - 1) + 1.5)] }'
+}
+echo "ratios:          ${ratios[*]}"
+echo "ratio:           $(quartile 0.5) (quartiles $(quartile 0.25) to $(quartile 0.75); goal <= 1.10)"

@@ -1,6 +1,6 @@
 // The floor of start-up: a bare wxWidgets program showing a frame with a menu bar, a panel and
-// the controls of ReferenceShape.h in a plain grid, and nothing else (no icon, no fonts, no
-// styles, no files). The start-up benchmark starts it alternately with the program.
+// the controls of ReferenceShape.h in a plain grid, in the main window's start states, and
+// nothing else (no icon, no fonts, no styles, no files). The start-up benchmark starts it alternately with the program.
 
 #include <wx/wx.h>
 
@@ -48,20 +48,31 @@ class BareFrame : public wxFrame {
     for (int i = 0; i < kShape.groupBoxes; ++i) {
       new wxStaticBox(panel, wxID_ANY, "Skupina", wxPoint(5 + 8 * i, 5 + 4 * i), wxSize(470, 320));
     }
+    // The last `count` of `total` are greyed.
+    auto greyed = [](int i, int total, int count) { return i >= total - count; };
     for (int i = 0; i < kShape.pushButtons; ++i) {
       auto* button = new wxButton(panel, wxID_ANY, "Generuj", next(), size);
       if (i == 0) button->SetDefault();
+      if (greyed(i, kShape.pushButtons, kShape.disabledPushButtons)) button->Disable();
     }
+    // Groups of equal size; wx sets the first of each.
+    const int perGroup = kShape.radioButtons / kShape.radioGroups;
     for (int i = 0; i < kShape.radioButtons; ++i) {
-      new wxRadioButton(panel, wxID_ANY, U("Voľba"), next(), size, i % 3 == 0 ? wxRB_GROUP : 0);
+      auto* radio = new wxRadioButton(panel, wxID_ANY, U("Voľba"), next(), size,
+                                      i % perGroup == 0 ? wxRB_GROUP : 0);
+      if (greyed(i, kShape.radioButtons, kShape.disabledRadioButtons)) radio->Disable();
     }
-    for (int i = 0; i < kShape.checkBoxes; ++i)
-      new wxCheckBox(panel, wxID_ANY, U("Ručne"), next(), size);
+    for (int i = 0; i < kShape.checkBoxes; ++i) {
+      auto* check = new wxCheckBox(panel, wxID_ANY, U("Ručne"), next(), size);
+      check->SetValue(i < kShape.checkedCheckBoxes);
+      if (i < kShape.disabledCheckBoxes) check->Disable();
+    }
     const wxString items[] = {U("Človek"),   "Barbar", "Hobit", "Elf",
                               U("Trpaslík"), "Kuduk",  "Kroll"};
     for (int i = 0; i < kShape.dropDownLists; ++i) {
       auto* list = new wxChoice(panel, wxID_ANY, next(), size, 7, items);
       list->SetSelection(0);
+      if (greyed(i, kShape.dropDownLists, kShape.disabledDropDownLists)) list->Disable();
     }
     for (int i = 0; i < kShape.edits; ++i) new wxTextCtrl(panel, wxID_ANY, "Meno", next(), size);
     for (int i = 0; i < kShape.multiLineEdits; ++i) {

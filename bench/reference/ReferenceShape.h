@@ -1,7 +1,9 @@
 #pragma once
-// What the bare reference window holds: as many controls of each kind as the main window and a
-// menu bar of the same size. The start-up benchmark checks these against the main window's
-// template, so the floor it measures against cannot drift away from the real window.
+// What the bare reference window holds: as many controls of each kind as the main window, in
+// the states the main window starts with (ticked, set, greyed: each state is a theme image of
+// its own to load), and a menu bar of the same size. The start-up benchmark checks these
+// against the main window's template and its first state, so the floor it measures against
+// cannot drift away from the real window.
 
 namespace bench {
 
@@ -16,6 +18,15 @@ struct WindowShape {
   int staticTexts = 0;
   int menuTitles = 0;
   int menuCommands = 0;  // without the name-database entries, which depend on data/
+  // At start: one radio button set in each group, the rest clear.
+  int radioGroups = 0;
+  int checkedCheckBoxes = 0;  // the first ones
+  // Greyed at start: the last ones of their kind (the radio buttons of the last group), but
+  // the check boxes' first ones, ticked as the main window's greyed one is.
+  int disabledPushButtons = 0;
+  int disabledRadioButtons = 0;
+  int disabledCheckBoxes = 0;
+  int disabledDropDownLists = 0;
   bool operator==(const WindowShape&) const = default;
 };
 
@@ -30,6 +41,12 @@ inline constexpr WindowShape kReferenceShape{
     .staticTexts = 0,
     .menuTitles = 3,
     .menuCommands = 17,
+    .radioGroups = 2,
+    .checkedCheckBoxes = 2,
+    .disabledPushButtons = 2,
+    .disabledRadioButtons = 3,
+    .disabledCheckBoxes = 1,
+    .disabledDropDownLists = 4,
 };
 
 }  // namespace bench

@@ -75,6 +75,40 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headByte
   return {Status::Ok, std::move(bytes)};
 }
 
+std::optional<OpenedFile> OpenedFile::Open(const std::filesystem::path& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  const std::int64_t changed =
+      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  return OpenedFile(fd, static_cast<std::uint64_t>(info.st_size), changed);
+}
+
+OpenedFile::~OpenedFile() {
+  if (handle_ != kNoHandle) ::close(static_cast<int>(handle_));
+}
+
+std::optional<std::size_t> OpenedFile::ReadAt(std::uint64_t offset, char* bytes,
+                                              std::size_t count) const {
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::pread(static_cast<int>(handle_), bytes + got, count - got,
+                              static_cast<off_t>(offset + got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
 std::filesystem::path LongPathName(const std::filesystem::path& path) {
   return path;
 }

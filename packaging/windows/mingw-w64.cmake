@@ -9,7 +9,7 @@ set(CMAKE_C_COMPILER ${QUELMAR_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${QUELMAR_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${QUELMAR_MINGW_TRIPLE}-windres)
 
-# Where the static wxWidgets and GoogleTest of scripts/windows-wx.sh are installed;
+# Where the static wxWidgets, GoogleTest and cairo of scripts/windows-wx.sh are installed;
 # try_compile projects get the same value passed down.
 if(NOT QUELMAR_WINDOWS_DEPS)
   set(QUELMAR_WINDOWS_DEPS ${CMAKE_CURRENT_LIST_DIR}/../../build-windows)
@@ -18,7 +18,7 @@ get_filename_component(QUELMAR_WINDOWS_DEPS "${QUELMAR_WINDOWS_DEPS}" ABSOLUTE)
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUELMAR_WINDOWS_DEPS)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${QUELMAR_MINGW_TRIPLE} ${QUELMAR_WINDOWS_DEPS}/wx-msw
-    ${QUELMAR_WINDOWS_DEPS}/googletest)
+    ${QUELMAR_WINDOWS_DEPS}/googletest ${QUELMAR_WINDOWS_DEPS}/cairo-msw)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -27,7 +27,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # pkg-config sees no .pc file of the host: a GTK or X11 found there would bring Linux
 # headers into the Windows build.
 set(ENV{PKG_CONFIG_LIBDIR}
-    "${QUELMAR_WINDOWS_DEPS}/googletest/lib/pkgconfig:/usr/${QUELMAR_MINGW_TRIPLE}/lib/pkgconfig")
+    "${QUELMAR_WINDOWS_DEPS}/googletest/lib/pkgconfig:${QUELMAR_WINDOWS_DEPS}/cairo-msw/lib/pkgconfig:/usr/${QUELMAR_MINGW_TRIPLE}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
 # FindwxWidgets asks this wx-config, never the GTK one of the host.

@@ -44,8 +44,8 @@ struct SectionCase {
   std::vector<std::string> names;  // UTF-8; their number is the expected count
 };
 
-TEST(NameDatabaseTest, SectionRules) {
-  const std::vector<SectionCase> cases = {
+std::vector<SectionCase> SectionCases() {
+  return {
       {"a line break does not separate names",
        "%MUZ\nAdam,Boris\nCyril\n%ZENA\nAnna\n",
        "MUZ",
@@ -106,8 +106,13 @@ TEST(NameDatabaseTest, SectionRules) {
       {"tags are case-sensitive", "%muz\nXaver\n%MUZ\nAdam\n", "MUZ", 4, {"Adam"}},
       {"other tags are ignored", "%DETI\nXaver,Yorik\n%ZENA\nAnna\n", "ZENA", 4, {"Anna"}},
       {"a section of line feeds holds one empty name", "%MUZ\n\n\n%ZENA\nAnna\n", "MUZ", 0, {""}},
+      {"a lone CR is part of the name", "%MUZ\r\nAd\ram,\r\r\nEva\r", "MUZ", 5, {"Ad\ram", "\rEva\r"}},
+      {"a comma first is an empty name first", "%ZENA\n,Anna", "ZENA", 4, {"", "Anna"}},
   };
-  for (const SectionCase& c : cases) {
+}
+
+TEST(NameDatabaseTest, SectionRules) {
+  for (const SectionCase& c : SectionCases()) {
     SCOPED_TRACE(c.what);
     const int count = static_cast<int>(c.names.size());
     EXPECT_EQ(CountNamesIn(c.bytes, kNameSeparator, c.tag), (NameCount{count, c.longest}));
@@ -142,6 +147,82 @@ TEST(NameDatabaseTest, DrawNameTakesOneDrawFromTheSection) {
   EXPECT_EQ(DrawName((dir / "none.name").string(), "MUZ", random, kLimit), std::nullopt);
   Random untouched;
   EXPECT_EQ(random.RandomBelow(1000), untouched.RandomBelow(1000)) << "nothing to draw, no draw";
+}
+
+// Every section rule holds for the draw as for reading by number, which reads the file whole.
+TEST(NameDatabaseTest, DrawNameAgreesWithCountingAndReadingByNumber) {
+  const std::string path = (TestDirectory("draw_rules") / "rules.name").string();
+  for (const SectionCase& c : SectionCases()) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, c.bytes);
+    ForgetNameIndexes();
+    const int count = CountNamesIn(c.bytes, kNameSeparator, c.tag).count;
+    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+      Random drawn;
+      Random expected;
+      drawn.Seed(seed);
+      expected.Seed(seed);
+      const std::optional<std::string> name = DrawName(path, c.tag, drawn, kLimit);
+      if (c.longest == 0) {
+        EXPECT_EQ(name, std::nullopt);
+        continue;
+      }
+      EXPECT_EQ(name, ReadNameIn(c.bytes, expected.RandomBelow(count) + 1, kNameSeparator, c.tag));
+    }
+  }
+}
+
+// A section larger than one draw can reach, after another as large, read in many pieces with
+// CR LF across their edges: each draw still names the name counting and reading by number
+// would, and names as short as one letter or as long as a hundred are drawn alike.
+TEST(NameDatabaseTest, DrawsFromALargeDatabaseAsFromASmallOne) {
+  std::string bytes = "%MUZ\r\n";
+  std::map<char, std::vector<std::string>> names;
+  auto section = [&](char letter) {
+    for (int i = 0; i < 50000; ++i) {
+      names[letter].push_back(i % 2 ? std::string(1, letter)
+                                    : std::string(100, letter) + std::to_string(i));
+      bytes += names[letter].back() + (i % 7 == 6 ? ",\r\n" : ",");
+    }
+    names[letter].push_back("");  // after the last comma
+  };
+  section('m');
+  bytes += "%ZENA\r\n";
+  section('z');
+  ASSERT_EQ(CountNamesIn(bytes, kNameSeparator, kMaleNamesTag).count, 50001);
+  ASSERT_EQ(ReadNameIn(bytes, 50000, kNameSeparator, kFemaleNamesTag), "z");
+  const std::string path = (TestDirectory("draw_large") / "large.name").string();
+  WriteBytes(path, bytes);
+  for (std::string_view tag : {kFemaleNamesTag, kMaleNamesTag}) {
+    SCOPED_TRACE(tag);
+    ForgetNameIndexes();
+    const std::vector<std::string>& inSection = names[tag == kMaleNamesTag ? 'm' : 'z'];
+    Random drawn;
+    Random expected;
+    int shortOnes = 0;
+    constexpr int kDraws = 4000;
+    for (int draw = 0; draw < kDraws; ++draw) {
+      const std::optional<std::string> name = DrawName(path, tag, drawn, kLimit);
+      const int number = expected.RandomBelow(static_cast<int>(inSection.size()));
+      ASSERT_EQ(name, inSection[static_cast<std::size_t>(number)]);
+      if (name->size() == 1) ++shortOnes;
+    }
+    // Half the names are short: a binomial's count, far within five standard deviations.
+    EXPECT_NEAR(shortOnes, kDraws / 2, 5 * 32);
+  }
+}
+
+// The names noted for a file are those of the file as it is now: one rewritten is read again.
+TEST(NameDatabaseTest, DrawsFromTheFileAsItIsNow) {
+  const fs::path dir = TestDirectory("draw_changed");
+  const std::string path = (dir / "changing.name").string();
+  WriteBytes(path, "%MUZ\nAdam\n");
+  Random random;
+  EXPECT_EQ(DrawName(path, "MUZ", random, kLimit), "Adam");
+  WriteBytes(path, "%MUZ\nBohumil\n");
+  EXPECT_EQ(DrawName(path, "MUZ", random, kLimit), "Bohumil");
+  fs::remove(path);
+  EXPECT_EQ(DrawName(path, "MUZ", random, kLimit), std::nullopt);
 }
 
 // A name the hero could not be saved with is never drawn: one of the limit's bytes in the file

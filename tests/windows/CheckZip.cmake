@@ -1,5 +1,5 @@
-# The zip for Windows: one folder holding exactly the program, the name databases as in data/
-# and the read-me in Slovak, Czech and English, each with Windows line ends and the version
+# The zip for Windows: one folder holding exactly the program, the name databases as in data/,
+# the licence of the font the program carries and the read-me in Slovak, Czech and English, each with Windows line ends and the version
 # filled in.
 #   cmake -DZIP=<zip> -DDATA=<data folder> -DSCRATCH=<folder> -P CheckZip.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -13,7 +13,7 @@ endif()
 file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${SCRATCH}" "${SCRATCH}/*")
 list(SORT found)
 set(top Quelmar-1.4)
-set(expected ${top}/CITAJMA.txt ${top}/CTIMNE.txt ${top}/README.txt
+set(expected ${top}/CITAJMA.txt ${top}/CTIMNE.txt ${top}/LiberationSans-LICENSE.txt ${top}/README.txt
   ${top}/data/slovenske.name ${top}/data/vymyslene.name ${top}/quelmar.exe)
 if(NOT found STREQUAL expected)
   string(REPLACE ";" "\n  " found "${found}")

@@ -110,7 +110,7 @@ LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 wine "$setup" /S || die "silent install retu
 settle
 echo "silent install: $((SECONDS - start)) s"
 
-for file in quelmar.exe Uninstall.exe data/slovenske.name data/vymyslene.name icons/hero.ico \
+for file in quelmar.exe LiberationSans-LICENSE.txt Uninstall.exe data/slovenske.name data/vymyslene.name icons/hero.ico \
             icons/race.ico icons/class.ico; do
   [ -s "$dir/$file" ] || fail "no $file in $win_dir"
 done

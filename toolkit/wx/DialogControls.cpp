@@ -12,7 +12,6 @@
 
 #include <algorithm>
 
-#include "toolkit/AccessibleNames.h"
 #include "toolkit/wx/DialogWindow.h"
 #include "toolkit/wx/Look.h"
 #include "toolkit/wx/WxText.h"
@@ -41,35 +40,44 @@ wxRect DialogWindow::PixelRect(const Rect& r) const {
 // A check box or radio button is as tall as its content, centred in its rectangle, as the
 // classic controls draw their text; neighbours that share a line of dialog units then do not
 // overlap.
-wxRect DialogWindow::CentredInHeight(wxWindow* widget, const wxRect& rect) const {
-  int height = std::min(rect.height, widget->GetBestSize().y);
+wxRect DialogWindow::CentredInHeight(int bestHeight, const wxRect& rect) const {
+  int height = std::min(rect.height, bestHeight);
   return wxRect(rect.x, rect.y + (rect.height - height) / 2, rect.width, height);
 }
 
 // Check boxes and radio buttons are measured only once their states are applied: GTK loads the
 // images of the check mark and the radio dot for the states it measures, and measuring them as
 // made would load images of states they leave at once.
+// Those with a text of one line are as tall as the first of their kind: the window's font
+// beside the mark; only that one is asked.
 void DialogWindow::FitCheckMarks() {
   const auto& controls = dialog_.Controls();
+  int radioHeight = 0;
+  int checkHeight = 0;
   for (size_t i = 0; i < controls.size(); ++i) {
     const ControlKind kind = controls[i].kind();
     if (kind != ControlKind::RadioButton && kind != ControlKind::CheckBox) continue;
     // The size they were made with is their minimum, which would keep them from shrinking.
     widgets_[i]->SetMinSize(wxDefaultSize);
-    widgets_[i]->SetSize(CentredInHeight(widgets_[i], PixelRect(controls[i].control->rect)));
+    const std::string& text = controls[i].text;
+    const bool oneLine = !text.empty() && text.find('\n') == std::string::npos;
+    int& kept = kind == ControlKind::RadioButton ? radioHeight : checkHeight;
+    const int height = oneLine && kept > 0 ? kept : widgets_[i]->GetBestSize().y;
+    if (oneLine) kept = height;
+    widgets_[i]->SetSize(CentredInHeight(height, PixelRect(controls[i].control->rect)));
   }
 }
 
 void DialogWindow::BuildControls() {
   const auto& controls = dialog_.Controls();
   widgets_.assign(controls.size(), nullptr);
+  listItems_.assign(controls.size(), {});
   // Group boxes first, so they lie below the controls they frame.
   for (int pass = 0; pass < 2; ++pass) {
     for (size_t i = 0; i < controls.size(); ++i) {
       bool group = controls[i].kind() == ControlKind::GroupBox;
       if ((pass == 0) != group) continue;
       widgets_[i] = CreateWidget(controls[i]);
-      SetAccessibleName(widgets_[i], AccessibleName(dialog_.Template(), i));
     }
   }
 }

@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 
+#include "toolkit/AccessibleNames.h"
 #include "toolkit/wx/Look.h"
 #include "toolkit/wx/MenuMirror.h"
 #include "toolkit/wx/WxText.h"
@@ -276,13 +277,17 @@ void DialogWindow::Apply(int index) {
         selection = shownItem.empty() ? -1 : 0;
       }
       auto* choice = static_cast<wxChoice*>(widget);
-      bool same = static_cast<int>(choice->GetCount()) == static_cast<int>(items->size());
-      for (size_t i = 0; same && i < items->size(); ++i) {
-        same = FromWx(choice->GetString(static_cast<unsigned>(i))) == (*items)[i];
-      }
-      if (!same) {
-        choice->Clear();
-        for (const auto& item : *items) choice->Append(ToWx(item));
+      std::vector<std::string>& held = listItems_[index];
+      if (*items != held) {
+        // A list filled item by item gets only the new one each time.
+        const bool extended = items->size() > held.size() &&
+                              std::equal(held.begin(), held.end(), items->begin());
+        if (!extended) {
+          choice->Clear();
+          held.clear();
+        }
+        for (size_t i = held.size(); i < items->size(); ++i) choice->Append(ToWx((*items)[i]));
+        held = *items;
       }
       if (selection < 0) selection = wxNOT_FOUND;
       if (choice->GetSelection() != selection) choice->SetSelection(selection);
@@ -316,13 +321,15 @@ void DialogWindow::OnFirstPaint(wxPaintEvent& event) {
   wxPaintDC dc(panel_);
   event.Skip();
   panel_->Unbind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
-  // What the first drawing does not show waits for it: the hidden items of the lists, and the
-  // icons, which would have to be decoded and handed to the window manager.
+  // What the first drawing does not show waits for it: the hidden items of the lists, the
+  // screen readers' names, whose accessible objects GTK makes on the first ask, and the icons,
+  // which would have to be decoded and handed to the window manager.
   Later([this] {
     drawn_ = true;
     const auto& controls = dialog_.Controls();
     for (size_t i = 0; i < controls.size(); ++i) {
       if (controls[i].kind() == ControlKind::DropDownList) Apply(static_cast<int>(i));
+      SetAccessibleName(widgets_[i], AccessibleName(dialog_.Template(), i));
     }
     const wxIconBundle* icons = icons_ ? icons_() : nullptr;
     if (icons) top_->SetIcons(*icons);

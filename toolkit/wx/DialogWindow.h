@@ -66,7 +66,7 @@ class DialogWindow : public DialogView {
 
   wxPoint ToPixels(const wxPoint& dialogUnits) const;
   wxRect PixelRect(const Rect& r) const;
-  wxRect CentredInHeight(wxWindow* widget, const wxRect& rect) const;
+  wxRect CentredInHeight(int bestHeight, const wxRect& rect) const;
   void BuildControls();
   void MakeResizable(const wxSize& templateClient);
   void FitGrowingControl(const wxSize& client);
@@ -89,6 +89,8 @@ class DialogWindow : public DialogView {
   wxSize dialogUnits_;        // pixels of 4 horizontal and 8 vertical dialog units
   wxSize templateClient_;     // of a resizable one: its client area as the template has it
   std::vector<wxWindow*> widgets_;
+  // The items each drop-down list holds, as last handed to it; asking GTK is slower.
+  std::vector<std::vector<std::string>> listItems_;
   std::unique_ptr<MenuMirror> menu_;
   std::function<const wxIconBundle*()> icons_;
   wxGUIEventLoop* loop_ = nullptr;

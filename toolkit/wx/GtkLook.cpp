@@ -3,7 +3,6 @@
 #include <gdk/gdkx.h>
 #endif
 #include <wx/filedlg.h>
-#include <wx/fontenum.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
 
@@ -126,18 +125,12 @@ void MeasureShownItemOnly(wxWindow* list) {
   if (view && GTK_IS_CELL_VIEW(view)) gtk_cell_view_set_fit_model(GTK_CELL_VIEW(view), FALSE);
 }
 
-// "MS Sans Serif" of the templates becomes a sans-serif of similar widths where there is one,
-// else the platform's sans-serif. A point larger: GTK's widgets need more room than the
-// classic ones did.
+// "MS Sans Serif" of the templates becomes a sans-serif of similar widths. A point larger:
+// GTK's widgets need more room than the classic ones did. The family is named, not looked for
+// among every family the system has, which takes longer than the window's first drawing needs:
+// the package depends on it, and where it is missing fontconfig puts a sans-serif in its place.
 wxFont TemplateFont(const DialogTemplate& dialog) {
-  wxFontInfo info(dialog.fontPoints + 1);
-  static const bool haveLiberation = wxFontEnumerator::IsValidFacename("Liberation Sans");
-  if (haveLiberation) {
-    info.FaceName("Liberation Sans");
-  } else {
-    info.Family(wxFONTFAMILY_SWISS);
-  }
-  return wxFont(info);
+  return wxFont(wxFontInfo(dialog.fontPoints + 1).FaceName("Liberation Sans"));
 }
 
 namespace {

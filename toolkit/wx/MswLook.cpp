@@ -6,6 +6,7 @@
 #include <wx/sysopt.h>
 #include <wx/window.h>
 
+#include "toolkit/wx/EmbeddedFonts.h"
 #include "toolkit/wx/WxText.h"
 
 #include <wx/msw/wrapwin.h>
@@ -23,9 +24,25 @@ namespace tk::wx {
 // aside, as on GTK.
 void WhenDisplayLost(void (*)()) {}
 
+namespace {
+
+// The sheet's font for this process alone, whatever the system has: cairo finds it by its
+// family name through GDI, for the PDF, the preview and the printer.
+void LendSheetFont() {
+  for (const char* name : {"regular", "bold"}) {
+    const std::string_view file = EmbeddedFont(name);
+    DWORD fonts = 0;
+    ::AddFontMemResourceEx(const_cast<char*>(file.data()), static_cast<DWORD>(file.size()),
+                           nullptr, &fonts);
+  }
+}
+
+}  // namespace
+
 bool OpenDisplay() {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
+  LendSheetFont();
   return true;
 }
 

@@ -1,7 +1,8 @@
 // The print preview and the system's print dialog through wxWidgets' printing framework. The
 // page itself is the one cairo drawing of render/, which the PDF export draws too: on GTK onto
 // the cairo context under the DC (the print operation's for the printer, the bitmap's for the
-// preview), so paper, preview and PDF are the same page.
+// preview), on Windows onto the printer's DC through cairo's printing surface (the preview's
+// DC is a metafile made for the printer), so paper, preview and PDF are the same page.
 
 #include <wx/dc.h>
 #include <wx/display.h>
@@ -20,6 +21,8 @@
 #include "toolkit/wx/WxBackend.h"
 #ifdef __WXGTK__
 #include "render/PageDrawing.h"
+#else
+#include "toolkit/wx/PrinterSurface.h"
 #endif
 
 namespace tk::wx {
@@ -43,8 +46,7 @@ struct PaperOnDevice {
   double perPointX = 1, perPointY = 1;
 };
 
-// Windows' printer and preview take the same mapping once they draw through cairo too.
-[[maybe_unused]] PaperOnDevice PaperOn(wxPrintout& printout, const wxDC& dc) {
+PaperOnDevice PaperOn(wxPrintout& printout, const wxDC& dc) {
   int ppiX = 0, ppiY = 0, pageWidth = 0, pageHeight = 0;
   printout.GetPPIPrinter(&ppiX, &ppiY);
   printout.GetPageSizePixels(&pageWidth, &pageHeight);
@@ -57,60 +59,6 @@ struct PaperOnDevice {
           .perPointX = ppiX / kPointsPerInch * scaleX,
           .perPointY = ppiY / kPointsPerInch * scaleY};
 }
-
-#ifndef __WXGTK__
-// Logical units of a hundredth of a millimetre: fine enough that fonts, which the graphics
-// context may round to whole units, keep their size.
-constexpr double kUnitsPerMm = 100;
-
-void DrawText(wxGraphicsContext& gc, const page::Text& text) {
-  const double size = text.points * page::kPointMm * kUnitsPerMm;
-  gc.SetFont(gc.CreateFont(size, ToWx(std::string(page::kFontFamily)),
-                           text.bold ? wxFONTFLAG_BOLD : wxFONTFLAG_DEFAULT, *wxBLACK));
-  const wxString label = ToWx(text.utf8);
-  double width = 0, height = 0, descent = 0, leading = 0;
-  gc.GetTextExtent(label, &width, &height, &descent, &leading);
-  double squeeze = 1;
-  const double maxWidth = text.maxWidth * kUnitsPerMm;
-  if (maxWidth > 0 && width > maxWidth) {
-    squeeze = maxWidth / width;
-    width = maxWidth;
-  }
-  double x = text.x * kUnitsPerMm;
-  if (text.align == page::Align::Center) x -= width / 2;
-  if (text.align == page::Align::Right) x -= width;
-  // wx places a run by its top; the page gives the baseline.
-  const double top = text.y * kUnitsPerMm - (height - descent);
-  gc.PushState();
-  gc.Translate(x, top);
-  gc.Scale(squeeze, 1);
-  gc.DrawText(label, 0, 0);
-  gc.PopState();
-}
-
-wxColour Grey(double level) {
-  const auto v = static_cast<unsigned char>(std::lround(std::clamp(level, 0.0, 1.0) * 255));
-  return wxColour(v, v, v);
-}
-
-void DrawPage(wxGraphicsContext& gc, const page::Page& page) {
-  const double k = kUnitsPerMm;
-  for (const page::Box& box : page.boxes) {
-    gc.SetBrush(box.fill < 1 ? wxBrush(Grey(box.fill)) : *wxTRANSPARENT_BRUSH);
-    if (box.lineWidth > 0) {
-      gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(*wxBLACK).Width(box.lineWidth * k)));
-    } else {
-      gc.SetPen(*wxTRANSPARENT_PEN);
-    }
-    gc.DrawRectangle(box.x * k, box.y * k, box.width * k, box.height * k);
-  }
-  for (const page::Line& line : page.lines) {
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(Grey(line.grey)).Width(line.width * k).Cap(wxCAP_BUTT)));
-    gc.StrokeLine(line.x1 * k, line.y1 * k, line.x2 * k, line.y2 * k);
-  }
-  for (const page::Text& text : page.texts) DrawText(gc, text);
-}
-#endif
 
 class PagePrintout : public wxPrintout {
  public:
@@ -151,15 +99,19 @@ class PagePrintout : public wxPrintout {
     return true;
   }
 #else
+  // wx's printer DC on Windows is in the printer's pixels from the corner of what it prints;
+  // the preview's is a metafile made like it, shown at the preview's zoom.
   bool Draw(wxDC& dc, const page::Page& page) {
-    // The whole paper, corner to corner, in hundredths of a millimetre.
-    FitThisSizeToPaper(wxSize(static_cast<int>(page.size.width * kUnitsPerMm),
-                              static_cast<int>(page.size.height * kUnitsPerMm)));
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
-    if (!gc) return false;
-    gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-    DrawPage(*gc, page);
-    return true;
+    const PaperOnDevice paper = PaperOn(*this, dc);
+    if (!IsPreview()) {
+      return DrawPageOnPrinter(dc.GetHDC(), paper.x, paper.y, paper.perPointX, paper.perPointY,
+                               page);
+    }
+    int ppiX = 0, ppiY = 0;
+    GetPPIScreen(&ppiX, &ppiY);
+    const double zoom = GetPreview() ? GetPreview()->GetZoom() / 100.0 : 1;
+    return DrawPageAsPicture(dc.GetHDC(), paper.x, paper.y, paper.perPointX, paper.perPointY,
+                             ppiX / kPointsPerInch * zoom, page);
   }
 #endif
 

@@ -13,6 +13,7 @@
 #include <wx/arrstr.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
+#include <wx/version.h>
 
 namespace tk::wx {
 namespace {
@@ -21,6 +22,11 @@ constexpr const char* kDomain = "quelmar";
 // wx's own texts that the program's windows show, by their English originals, translated as
 // the program words them; searched before wx's own catalogue.
 constexpr const char* kWxDomain = "quelmar-wx";
+
+// The language of a domain's msgids is given to wx as unknown: wx names a wxLanguage only
+// through its table of every language, which takes longer to build than the rest of the
+// catalogues' setup, and the language is set explicitly, so wx never picks one by it.
+constexpr wxLanguage kMsgIdLanguage = wxLANGUAGE_UNKNOWN;
 
 // The catalogue the build embedded for this domain and language, if any.
 std::string_view EmbeddedWxCatalogue(const wxString& domain, const wxString& language) {
@@ -76,9 +82,14 @@ void UseLanguage(std::string_view language, std::string_view catalogue) {
   auto* translations = new wxTranslations;
   translations->SetLoader(new Loader(name, catalogue));
   translations->SetLanguage(name);
-  translations->AddCatalog(kDomain, wxLANGUAGE_SLOVAK);
+  translations->AddCatalog(kDomain, kMsgIdLanguage);
   wxTranslations::Set(translations);
 
+  // In the source language no text has a translation to look up.
+  if (catalogue.empty()) {
+    i18n::SetLookup({});
+    return;
+  }
   // Looked up once each, then kept as UTF-8: the same text is asked for again at every show.
   auto found = std::make_shared<std::map<std::string, std::string, std::less<>>>();
   i18n::SetLookup([found](std::string_view context,
@@ -104,8 +115,12 @@ void UseWxCatalogue() {
   // is one (found through the paths that only a running wxApp knows), else the program's copy;
   // the texts the program's windows show come from its own catalogue, added last, so searched
   // first. Neither exists for English.
-  translations->AddStdCatalog();
-  translations->AddCatalog(kWxDomain, wxLANGUAGE_ENGLISH);
+  // As AddStdCatalog, which would name the msgids' language.
+  if (!translations->AddCatalog("wxstd-" wxSTRINGIZE(wxMAJOR_VERSION) "." wxSTRINGIZE(wxMINOR_VERSION),
+                                kMsgIdLanguage)) {
+    translations->AddCatalog("wxstd", kMsgIdLanguage);
+  }
+  translations->AddCatalog(kWxDomain, kMsgIdLanguage);
 }
 
 std::string SystemLanguage() {
