@@ -90,6 +90,7 @@ bool MainDialog::OnInitDialog() {
   OnRaceSelected();
   OnClassSelected();
   SetCaption(resources::ProgramCaption());
+  BuildEditorMenu();
   BuildNameDatabaseMenu();
   LoadRecentHeroes();
   UseLastFolders(settings_.lastFoldersFile, tk::DocumentsFolder());

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,17 @@
 #include "app/FileKinds.h"
 #include "app/Recovery.h"
 #include "character/GameState.h"
-#include "classes/ui/ClassEditorDialog.h"
+#include "dialogs/Editor.h"
 #include "dialogs/EntryDialogs.h"
-#include "races/ui/RaceEditorDialog.h"
 #include "toolkit/Dialog.h"
 
 namespace quelmar {
 
 // What the sheet field shows until the first hero exists, with the edit's CR LF line ends.
 std::string HelpText();
+
+// The editors of "Nástroje" > "Editor", in the menu's order (app/MainDialogEditors.cpp).
+std::span<const EditorEntry> Editors();
 
 // How the main window is set up before its run: where it finds and keeps its files, what it
 // opens at the start and the language it shows.
@@ -56,13 +59,23 @@ struct MainWindowSettings {
 // The main window's secondary dialogs, constructed with it so that they keep their values
 // between showings.
 struct SecondaryDialogs {
-  explicit SecondaryDialogs(const GameState& state) : specializationDialog(state) {}
+  explicit SecondaryDialogs(const GameState& state) : specializationDialog(state) {
+    for (const EditorEntry& entry : Editors()) editors.push_back(entry.make());
+  }
   RollEntryDialog rollEntryDialog;
   AttributeEntryDialog attributeEntryDialog;
   SpecializationDialog specializationDialog;
   AboutDialog aboutDialog;
-  RaceEditorDialog raceEditorDialog;
-  ClassEditorDialog classEditorDialog;
+  std::vector<std::unique_ptr<tk::Dialog>> editors;  // as Editors() lists them
+
+  // The editor of that class, for the tests that drive it.
+  template <class Editor>
+  Editor& editor() const {
+    for (const auto& made : editors) {
+      if (auto* found = dynamic_cast<Editor*>(made.get())) return *found;
+    }
+    throw std::logic_error("no such editor");
+  }
 };
 
 class MainDialog : public tk::Dialog {
@@ -93,7 +106,7 @@ class MainDialog : public tk::Dialog {
   void BindLevels();     // MainDialogLevels.cpp: generation and the level changes
   void BindSelection();  // MainDialogSelection.cpp: race and class, their files, extraction
   void BindNames();      // MainDialogNames.cpp: the random name and the name databases
-  void BindEditors();    // MainDialogEditors.cpp
+  void BindEditors();    // MainDialogEditors.cpp: the editors of Editors()
   void BindHeroFile();   // MainDialogHeroFile.cpp: hero files and the text export
   void BindPrint();      // MainDialogPrint.cpp: printing and the PDF export
   void BindRecent();     // MainDialogRecent.cpp: "Naposledy otvorené" and dropped files
@@ -162,6 +175,7 @@ class MainDialog : public tk::Dialog {
   // Once a hero exists: the level-up controls and the entries that save, export or print it.
   void EnableHeroControls();
   void BuildNameDatabaseMenu();
+  void BuildEditorMenu();
   // The custom race or class from a file; true when it was loaded.
   bool LoadRaceFile(const std::string* path = nullptr);
   bool LoadClassFile(const std::string* path = nullptr);

@@ -1,14 +1,30 @@
-// Main window: the race and class editors of "Nástroje" > "Editor".
+// Main window: the editors of "Nástroje" > "Editor". A new editor is a row of Editors().
 #include "app/MainDialog.h"
-#include "resources/ResourceIds.h"
+#include "classes/ui/ClassEditorDialog.h"
+#include "i18n/Translate.h"
+#include "races/ui/RaceEditorDialog.h"
 
 namespace quelmar {
+
+std::span<const EditorEntry> Editors() {
+  static constexpr EditorEntry editors[] = {kRaceEditor, kClassEditor};
+  return editors;
+}
 
 // The editors reach the tables only through the files they save, so their results are of no
 // use here.
 void MainDialog::BindEditors() {
-  Bind(ids::cmd::RaceEditor, tk::Event::Click, [this] { dialogs_.raceEditorDialog.DoModal(); });
-  Bind(ids::cmd::ClassEditor, tk::Event::Click, [this] { dialogs_.classEditorDialog.DoModal(); });
+  for (std::size_t row = 0; row < Editors().size(); ++row) {
+    tk::Dialog& editor = *dialogs_.editors[row];
+    Bind(Editors()[row].command, tk::Event::Click, [&editor] { editor.DoModal(); });
+  }
+}
+
+// The run's menu bar is made anew from the template, which cannot name the editors.
+void MainDialog::BuildEditorMenu() {
+  const tk::MenuPtr editors = MenuBar()->SubMenu(1)->SubMenu(0);
+  for (const EditorEntry& entry : Editors())
+    editors->AppendCommand(entry.command, _(entry.menuText));
 }
 
 }  // namespace quelmar

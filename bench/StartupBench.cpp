@@ -107,7 +107,9 @@ WindowShape MainWindowShape() {
     }
   }
   shape.menuTitles = t.menu ? static_cast<int>(t.menu->items.size()) : 0;
+  // The editors' entries come in at start, as the window opens.
   shape.menuCommands = t.menu ? CountCommands(t.menu->items) : 0;
+  shape.menuCommands += static_cast<int>(quelmar::Editors().size());
   AddStartStates(t, shape);
   return shape;
 }

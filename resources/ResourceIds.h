@@ -49,7 +49,7 @@ namespace about {
 inline constexpr int Dialog = 145;
 }  // namespace about
 
-// Menu 144.
+// Menu 144. The editors' commands are in their template headers.
 namespace cmd {
 inline constexpr int Menu = 144;
 inline constexpr int Exit = 32805;
@@ -59,9 +59,7 @@ inline constexpr int OpenHero = 32817;
 inline constexpr int SaveHeroAs = 32818;
 // "Uložiť": to the hero's own file, or as "Uložiť ako..." while it has none.
 inline constexpr int SaveHero = 32832;
-inline constexpr int RaceEditor = 32819;
 inline constexpr int ExtractRace = 32820;
-inline constexpr int ClassEditor = 32823;
 inline constexpr int ExtractClass = 32824;
 inline constexpr int ExportXls = 32826;
 inline constexpr int Print = 32827;

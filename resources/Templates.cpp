@@ -73,8 +73,8 @@ const tk::MenuTemplate& MainMenu() {
           // TRANSLATORS: the menu of the editors; Editor > Rás... edits races, Extrahuj >
           // Rasu... saves the chosen race to a file.
           Popup(_("Nástroje"),
-                {Popup(_("Editor"), {Command(_("Rás..."), ids::cmd::RaceEditor),
-                                     Command(_("Povolaní..."), ids::cmd::ClassEditor)}),
+                // The editors lie above; the main window puts in their entries at start.
+                {Popup(_("Editor"), {}),
                  Popup(_("Extrahuj"), {Command(_("Rasu..."), ids::cmd::ExtractRace),
                                        Command(_("Povolanie..."), ids::cmd::ExtractClass)}),
                  // "Databázy mien" comes in before this at start.

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "classes/ClassEditorRules.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "classes/ui/MagicEnergyDialog.h"
+#include "dialogs/Editor.h"
+#include "i18n/Translate.h"
 #include "toolkit/Dialog.h"
 
 namespace quelmar {
@@ -34,5 +37,8 @@ class ClassEditorDialog : public tk::Dialog {
   ClassEditorFields fields;
   MagicEnergyDialog magicEnergyDialog;
 };
+
+inline constexpr EditorEntry kClassEditor{ids::classEditor::Command, N_("Povolaní..."),
+                                          &MakeEditor<ClassEditorDialog>};
 
 }  // namespace quelmar

@@ -12,6 +12,8 @@ namespace ids {
 // Class editor (dialog 156).
 namespace classEditor {
 inline constexpr int Dialog = 156;
+// Its command in the main window's "Nástroje" > "Editor".
+inline constexpr int Command = 32823;
 inline constexpr int NameEdit = 1120;
 inline constexpr int FirstSpecializationEdit = 1158;
 inline constexpr int SecondSpecializationEdit = 1159;

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "dialogs/Editor.h"
+#include "i18n/Translate.h"
 #include "races/RaceEditorRules.h"
+#include "races/ui/RaceEditorTemplate.h"
 #include "toolkit/Dialog.h"
 
 namespace quelmar {
@@ -29,5 +32,8 @@ class RaceEditorDialog : public tk::Dialog {
   // start another check.
   bool checkingRanges_ = false;
 };
+
+inline constexpr EditorEntry kRaceEditor{ids::raceEditor::Command, N_("Rás..."),
+                                         &MakeEditor<RaceEditorDialog>};
 
 }  // namespace quelmar

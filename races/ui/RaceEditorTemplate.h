@@ -12,6 +12,8 @@ namespace ids {
 // results 1 to 10.
 namespace raceEditor {
 inline constexpr int Dialog = 152;
+// Its command in the main window's "Nástroje" > "Editor".
+inline constexpr int Command = 32819;
 inline constexpr int NameEdit = 1068;
 inline constexpr int SaveButton = 1069;
 inline constexpr int LoadButton = 1070;

@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 #include "classes/ClassEditorRules.h"
 #include "classes/ClassFile.h"
+#include "classes/ui/ClassEditorDialog.h"
 #include "classes/ui/ClassEditorTemplate.h"
 #include "support/TestFiles.h"
 
@@ -72,7 +73,7 @@ TEST_F(ClassEditorTest, EveryExtractedBuiltinClassSavedByTheEditorKeepsItsBytes)
         editor.Click(e::SaveButton);
         EXPECT_FALSE(editor.IsOpen());
       });
-      d.Menu(ids::cmd::ClassEditor);
+      d.Menu(ids::classEditor::Command);
       if (slot == Alchemist) {
         EXPECT_FALSE(fs::exists(edited));
       } else {
@@ -124,9 +125,9 @@ TEST_F(ClassEditorTest, AClassComposedInTheEditorGivesHeroesTheRowsItShowed) {
       editor.Click(e::SaveButton);
       EXPECT_FALSE(editor.IsOpen());
     });
-    d.Menu(ids::cmd::ClassEditor);
+    d.Menu(ids::classEditor::Command);
     EXPECT_EQ(state.classes.custom(), before);
-    const ClassEditorFields& shown = dialog->dialogs().classEditorDialog.fields;
+    const ClassEditorFields& shown = dialog->dialogs().editor<ClassEditorDialog>().fields;
 
     LoadClass(d, file);
     const ClassRules& loaded = state.classes.custom();

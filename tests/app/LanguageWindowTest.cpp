@@ -115,6 +115,9 @@ TEST_F(LanguageWindowTest, EveryTextOfTheTemplatesAndTheMenuComesFromTheCatalogu
     }
   }
   ExpectFromTheCatalogue(resources::MainMenu().items, "menu");
+  for (const EditorEntry& editor : Editors()) {
+    ExpectFromTheCatalogue(_(editor.menuText), "menu > Editor");
+  }
 
   // The glossary's words, as the Czech catalogue has them.
   const tk::MenuItemTemplate& file = resources::MainMenu().items.at(0);
@@ -140,6 +143,7 @@ TEST_F(LanguageWindowTest, TheMainWindowAndItsMessagesAreCzech) {
     EXPECT_NE(Sheet(d).find("Zadej jméno, rasu"), std::string::npos);
     const tk::MenuPtr tools = d.dialog().MenuBar()->SubMenu(1);
     EXPECT_EQ(tools->ItemText(2), Marked("Databáze jmen"));
+    EXPECT_EQ(tools->SubMenu(0)->ItemText(0), Marked("Ras..."));
     EXPECT_EQ(d.dialog().MenuBar()->SubMenu(0)->SubMenu(1)->ItemText(0), Marked("Zatím žádné"));
 
     d.Type(m::NameEdit, "");

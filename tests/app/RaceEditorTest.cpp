@@ -33,7 +33,7 @@ class RaceEditorTest : public MainWindowTest {
       e.Click(r::SaveButton);
       EXPECT_FALSE(e.IsOpen());
     });
-    d.Menu(ids::cmd::RaceEditor);
+    d.Menu(ids::raceEditor::Command);
   }
 };
 
@@ -85,7 +85,7 @@ TEST_F(RaceEditorTest, ARaceComposedInTheEditorMakesAHeroOnceLoaded) {
       backend.AnswerFileDialog(file.string());
       e.Click(r::SaveButton);
     });
-    d.Menu(ids::cmd::RaceEditor);
+    d.Menu(ids::raceEditor::Command);
     EXPECT_EQ(state.races.custom(), before);
     EXPECT_EQ(backend.dialogsShown().back(), ids::raceEditor::Dialog);
 

@@ -21,10 +21,12 @@
 #include "WindowRules.h"
 #include "app/MainDialog.h"
 #include "classes/ClassFile.h"
+#include "classes/ui/ClassEditorTemplate.h"
 #include "core/FileIO.h"
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
 #include "races/RaceSelection.h"
+#include "races/ui/RaceEditorTemplate.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -260,7 +262,7 @@ class SoakTest : public MainWindowTest {
         {"hero file", 3, menu({c::OpenHero, c::SaveHero})},
         {"export", 1, menu({c::ExportTxt, c::ExportPdf, c::ExportXls})},
         {"print", 1, menu({c::Print})},
-        {"editor", 2, menu({c::RaceEditor, c::ClassEditor})},
+        {"editor", 2, menu({ids::raceEditor::Command, ids::classEditor::Command})},
     };
   }
 

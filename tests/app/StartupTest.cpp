@@ -7,6 +7,8 @@
 
 #include "resources/Templates.h"
 #include "MainWindowFixture.h"
+#include "classes/ui/ClassEditorTemplate.h"
+#include "races/ui/RaceEditorTemplate.h"
 
 namespace quelmar::apptest {
 namespace {
@@ -33,8 +35,8 @@ TEST_F(MainWindowTest, StartsInTheStateBeforeTheFirstHero) {
                                                    {ids::cmd::ExportPdf, false},
 #endif
                                                    {ids::cmd::Exit, true},
-                                                   {ids::cmd::RaceEditor, true},
-                                                   {ids::cmd::ClassEditor, true},
+                                                   {ids::raceEditor::Command, true},
+                                                   {ids::classEditor::Command, true},
                                                    {ids::cmd::ExtractRace, true},
                                                    {ids::cmd::ExtractClass, true},
                                                    {ids::cmd::About, true}}) {
@@ -118,6 +120,29 @@ TEST_F(MainWindowTest, NameDatabaseMenuListsTheFilesWithTheFirstMarked) {
     EXPECT_EQ(names->ItemId(1), ids::cmd::NameDatabaseFirst + 1);
     EXPECT_EQ(names->HasRadioMark(ids::cmd::NameDatabaseFirst), true);
     EXPECT_EQ(names->HasRadioMark(ids::cmd::NameDatabaseFirst + 1), false);
+  });
+}
+
+// The editors' ids come from their own headers, and a command is routed by its id as a
+// control's click is: an id that another command or a control has would run the wrong handler.
+TEST_F(MainWindowTest, EditorMenuHoldsTheEditorsAndEveryCommandIdIsItsOwn) {
+  Run(7u, [&](Driver& d) {
+    const tk::MenuPtr editors = d.dialog().MenuBar()->SubMenu(1)->SubMenu(0);
+    ASSERT_NE(editors, nullptr);
+    EXPECT_EQ(d.dialog().MenuBar()->SubMenu(1)->ItemText(0), "Editor");
+    ASSERT_EQ(editors->Count(), static_cast<int>(Editors().size()));
+    for (int i = 0; i < editors->Count(); ++i) {
+      EXPECT_EQ(editors->ItemId(i), Editors()[i].command);
+      EXPECT_EQ(editors->ItemText(i), Editors()[i].menuText);
+    }
+
+    std::set<int> commands;
+    d.dialog().MenuBar()->ForEachCommand([&](const tk::Menu::Item& item) {
+      EXPECT_TRUE(commands.insert(item.command).second) << "command " << item.command << " twice";
+    });
+    for (const tk::ControlState& control : d.dialog().Controls()) {
+      EXPECT_FALSE(commands.contains(control.id())) << "control " << control.id();
+    }
   });
 }
 

@@ -57,8 +57,8 @@ TEST_F(HeroFilesTest, TheWindowsGuiFlowWritesTheExpectedBytes) {
     Save(d, hero);
     Open(d, hero);
     Export(d, Scratch() / "boromir.txt");
-    d.Menu(ids::cmd::RaceEditor);
-    d.Menu(ids::cmd::ClassEditor);
+    d.Menu(ids::raceEditor::Command);
+    d.Menu(ids::classEditor::Command);
   });
   for (const char* name : {"boromir.hero", "boromir.txt", "nova.race", "nove.class"}) {
     EXPECT_EQ(ReadFileBytes(Scratch() / name).value_or("<missing>"), Expected(name)) << name;

@@ -14,6 +14,7 @@
 
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
+#include "classes/ui/ClassEditorDialog.h"
 #include "classes/ui/ClassEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "support/TestFiles.h"
@@ -41,8 +42,8 @@ class ClassEditorGui : public gui::ProgramTest {
  protected:
   ClassEditorGui() : ProgramTest(7) {}
 
-  ClassEditorDialog& editor() { return dialog.dialogs().classEditorDialog; }
-  MagicEnergyDialog& magic() { return dialog.dialogs().classEditorDialog.magicEnergyDialog; }
+  ClassEditorDialog& editor() { return dialog.dialogs().editor<ClassEditorDialog>(); }
+  MagicEnergyDialog& magic() { return editor().magicEnergyDialog; }
   wxWindow* In(const tk::Dialog& d, int id) const { return backend.ControlWindow(d, id); }
 
   // Edits in their tab order: a click into the first, its old text deleted and the new one
@@ -91,7 +92,7 @@ class ClassEditorGui : public gui::ProgramTest {
           gui::PressKey(WXK_DOWN);
           gui::PressKey(WXK_RIGHT);
         })
-        .ChooseMenuEntry(dialog, ids::cmd::ClassEditor, "the entry \"Povolaní...\"")
+        .ChooseMenuEntry(dialog, ids::classEditor::Command, "the entry \"Povolaní...\"")
         .WaitUntilShown(editor());
   }
 

@@ -18,6 +18,7 @@
 #include "app/MainDialog.h"
 #include "core/Vocabulary.h"
 #include "races/RaceFile.h"
+#include "races/ui/RaceEditorDialog.h"
 #include "races/ui/RaceEditorTemplate.h"
 #include "resources/ResourceIds.h"
 #include "support/TestFiles.h"
@@ -35,9 +36,9 @@ class RaceEditorGui : public gui::ProgramTest {
  protected:
   RaceEditorGui() : ProgramTest(9) {}
 
-  RaceEditorDialog& editor() { return dialog.dialogs().raceEditorDialog; }
+  RaceEditorDialog& editor() { return dialog.dialogs().editor<RaceEditorDialog>(); }
   wxWindow* EditorWidget(int id) const {
-    return backend.ControlWindow(dialog.dialogs().raceEditorDialog, id);
+    return backend.ControlWindow(dialog.dialogs().editor<RaceEditorDialog>(), id);
   }
   std::string EditText(int id) const {
     return FromWx(static_cast<wxTextCtrl*>(EditorWidget(id))->GetValue());
@@ -51,7 +52,7 @@ class RaceEditorGui : public gui::ProgramTest {
           gui::PressKey(WXK_RIGHT);
         })
         .WaitFor("the entry \"Rás...\" highlighted",
-                 [&] { return backend.IsMenuEntryHighlighted(dialog, ids::cmd::RaceEditor); })
+                 [&] { return backend.IsMenuEntryHighlighted(dialog, ids::raceEditor::Command); })
         .Do([] { gui::PressKey(WXK_RETURN); })
         .WaitUntilShown(editor());
   }

@@ -15,8 +15,10 @@
 #include "GuiHarness.h"
 #include "app/MainDialog.h"
 #include "app/Questions.h"
+#include "classes/ui/ClassEditorDialog.h"
 #include "classes/ui/ClassEditorTemplate.h"
 #include "i18n/Translate.h"
+#include "races/ui/RaceEditorDialog.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
@@ -138,14 +140,14 @@ TEST_F(LanguageGui, EveryWindowInTheLanguage) {
     LookAtAndClose(script, *entry, "Vlastnosti", name, tk::kIdCancel);
   }
 
-  OpenEditor(script, ids::cmd::RaceEditor);
-  LookAtAndClose(script, dialog.dialogs().raceEditorDialog, "Vytváranie Rasy", "race-editor",
-                 tk::kIdCancel);
+  OpenEditor(script, ids::raceEditor::Command);
+  LookAtAndClose(script, dialog.dialogs().editor<RaceEditorDialog>(), "Vytváranie Rasy",
+                 "race-editor", tk::kIdCancel);
 
   // The magic energy rows are set as a loaded class would set them, so that the first
   // magic-energy dialog opens at once.
-  ClassEditorDialog& classes = dialog.dialogs().classEditorDialog;
-  OpenEditor(script, ids::cmd::ClassEditor);
+  ClassEditorDialog& classes = dialog.dialogs().editor<ClassEditorDialog>();
+  OpenEditor(script, ids::classEditor::Command);
   script.WaitUntilShown(classes)
       .Do([&] {
         EXPECT_EQ(FromWx(backend.WindowOf(classes)->GetTitle()),

@@ -1,2 +1,2 @@
 // Ground code that includes a header of a folder no layer claims.
-#include "spells/Spell.h"
+#include "stray/Stray.h"
