@@ -95,7 +95,6 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   for (size_t i = 0; i < widgets_.size(); ++i) Apply(static_cast<int>(i));
   FitCheckMarks();
   ApplyFocus();
-  if (dialog_.AcceptsDroppedFiles()) AcceptDroppedFiles();
 }
 
 // Over the window and every control, but the edits a person types into keep their own drops
@@ -322,10 +321,12 @@ void DialogWindow::OnFirstPaint(wxPaintEvent& event) {
   event.Skip();
   panel_->Unbind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
   // What the first drawing does not show waits for it: the hidden items of the lists, the
-  // screen readers' names, whose accessible objects GTK makes on the first ask, and the icons,
-  // which would have to be decoded and handed to the window manager.
+  // screen readers' names, whose accessible objects GTK makes on the first ask, the icons,
+  // which would have to be decoded and handed to the window manager, and the targets of
+  // dropped files, which Windows registers with the shell control by control.
   Later([this] {
     drawn_ = true;
+    if (dialog_.AcceptsDroppedFiles()) AcceptDroppedFiles();
     const auto& controls = dialog_.Controls();
     for (size_t i = 0; i < controls.size(); ++i) {
       if (controls[i].kind() == ControlKind::DropDownList) Apply(static_cast<int>(i));
