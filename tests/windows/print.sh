@@ -80,10 +80,11 @@ size=$(pdfinfo "$work/printed.pdf" | sed -n 's/^Page size: *\([0-9.]*\) x \([0-9
 check "$pages pages, not one" '[ "$pages" = 1 ]'
 check "paper of $size pt, not A4" \
   'awk -v s="$size" '"'"'BEGIN { split(s, a, " "); exit !(a[1] > 593 && a[1] < 597 && a[2] > 840 && a[2] < 844) }'"'"
+# Every font of pdffonts' list (FILE) embedded, and at least one.
+all_embedded() { [ -s "$1" ] && awk '$(NF-4) != "yes" { bad = 1 } END { exit bad }' "$1"; }
 pdffonts "$work/printed.pdf" | tail -n +3 > "$work/printed.fonts"
 check "no font on the paper" '[ -s "$work/printed.fonts" ]'
-check "a font not embedded: $(cat "$work/printed.fonts")" \
-  '! awk '"'"'$(NF-4) != "yes" { bad = 1 } END { exit !bad }'"'"' "$work/printed.fonts"'
+check "a font not embedded: $(cat "$work/printed.fonts")" 'all_embedded "$work/printed.fonts"'
 # The page has no image: any would be a part of it that cairo fell back to drawing as pixels.
 pdfimages -list "$work/printed.pdf" | tail -n +3 > "$work/printed.images"
 check "an image on the paper: $(cat "$work/printed.images")" \
@@ -107,7 +108,7 @@ for word in Boromir Profibody; do
 done
 pdffonts "$out/boromir.pdf" | tail -n +3 > "$work/exported.fonts"
 check "the export has a font not embedded: $(cat "$work/exported.fonts")" \
-  '[ -s "$work/exported.fonts" ] && ! awk '"'"'$(NF-4) != "yes" { bad = 1 } END { exit !bad }'"'"' "$work/exported.fonts"'
+  'all_embedded "$work/exported.fonts"'
 pdftoppm -r 60 -png -singlefile "$work/printed.pdf" "$shots/printed"
 [ $status -eq 0 ] && echo "printed through CUPS: one A4 page, text in embedded fonts, no image, job '$title'; shots in $shots"
 exit $status
