@@ -56,26 +56,32 @@ struct MainWindowSettings {
   std::string recoveryFolder;
 };
 
-// The main window's secondary dialogs, constructed with it so that they keep their values
-// between showings.
+// The main window's secondary dialogs, kept with it so that they keep their values between
+// showings. The editors, whose windows are the largest, are made when first opened.
 struct SecondaryDialogs {
-  explicit SecondaryDialogs(const GameState& state) : specializationDialog(state) {
-    for (const EditorEntry& entry : Editors()) editors.push_back(entry.make());
-  }
+  explicit SecondaryDialogs(const GameState& state)
+      : specializationDialog(state), editors_(Editors().size()) {}
   RollEntryDialog rollEntryDialog;
   AttributeEntryDialog attributeEntryDialog;
   SpecializationDialog specializationDialog;
   AboutDialog aboutDialog;
-  std::vector<std::unique_ptr<tk::Dialog>> editors;  // as Editors() lists them
 
+  // The editor of that row of Editors(), made on the first call.
+  tk::Dialog& editorAt(std::size_t row) {
+    if (!editors_[row]) editors_[row] = Editors()[row].make();
+    return *editors_[row];
+  }
   // The editor of that class, for the tests that drive it.
   template <class Editor>
-  Editor& editor() const {
-    for (const auto& made : editors) {
-      if (auto* found = dynamic_cast<Editor*>(made.get())) return *found;
+  Editor& editor() {
+    for (std::size_t row = 0; row < editors_.size(); ++row) {
+      if (auto* found = dynamic_cast<Editor*>(&editorAt(row))) return *found;
     }
     throw std::logic_error("no such editor");
   }
+
+ private:
+  std::vector<std::unique_ptr<tk::Dialog>> editors_;  // as Editors() lists them
 };
 
 class MainDialog : public tk::Dialog {

@@ -15,8 +15,8 @@ std::span<const EditorEntry> Editors() {
 // use here.
 void MainDialog::BindEditors() {
   for (std::size_t row = 0; row < Editors().size(); ++row) {
-    tk::Dialog& editor = *dialogs_.editors[row];
-    Bind(Editors()[row].command, tk::Event::Click, [&editor] { editor.DoModal(); });
+    Bind(Editors()[row].command, tk::Event::Click,
+         [this, row] { dialogs_.editorAt(row).DoModal(); });
   }
 }
 

@@ -11,7 +11,7 @@ namespace quelmar {
 struct EditorEntry {
   int command;           // from the editor's template header; no other command or control has it
   const char* menuText;  // marked with N_(), shown through _()
-  // Made once with the main window, so that the editor keeps its values between showings.
+  // Made when first opened and kept, so that the editor keeps its values between showings.
   std::unique_ptr<tk::Dialog> (*make)();
 };
 

@@ -37,10 +37,8 @@ class RaceEditorGui : public gui::ProgramTest {
   RaceEditorGui() : ProgramTest(9) {}
 
   RaceEditorDialog& editor() { return dialog.dialogs().editor<RaceEditorDialog>(); }
-  wxWindow* EditorWidget(int id) const {
-    return backend.ControlWindow(dialog.dialogs().editor<RaceEditorDialog>(), id);
-  }
-  std::string EditText(int id) const {
+  wxWindow* EditorWidget(int id) { return backend.ControlWindow(editor(), id); }
+  std::string EditText(int id) {
     return FromWx(static_cast<wxTextCtrl*>(EditorWidget(id))->GetValue());
   }
 
