@@ -19,6 +19,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "toolkit/headless/HeadlessBackend.h"
+#include "toolkit/wx/Look.h"
 #include "toolkit/Template.h"
 
 namespace bench {
@@ -157,20 +158,21 @@ struct Series {
   }
 };
 
-// One start of each first, untimed, so both find their libraries in the page cache; then
-// `Options().startupRuns` of each, alternating, and which goes first alternates too. False,
-// with the benchmark told, when a start fails.
+// One start of each first, untimed, so all find their libraries in the page cache; then
+// `Options().startupRuns` of each, in turns, and which goes first turns too. False, with the
+// benchmark told, when a start fails.
 struct Start {
   std::string program;
   std::vector<std::string> variables;
   std::string folder = QUELMAR_SOURCE_DIR;  // the working directory, whose data/ is listed
 };
-bool Alternate(benchmark::State& bench, const Start (&starts)[2], Series (&series)[2]) {
+template <std::size_t N>
+bool Alternate(benchmark::State& bench, const Start (&starts)[N], Series (&series)[N]) {
   std::string error;
   for (auto _ : bench) {
     for (int run = -1; run < Options().startupRuns; ++run) {
-      for (int k = 0; k < 2; ++k) {
-        const int which = (run + k) % 2 == 0 ? 0 : 1;
+      for (std::size_t k = 0; k < N; ++k) {
+        const std::size_t which = (static_cast<std::size_t>(run + 1) + k) % N;
         auto sample = MeasureStartup(starts[which].program, starts[which].folder, error,
                                      starts[which].variables);
         if (!sample) {
@@ -194,16 +196,32 @@ void StartupAgainstBare(benchmark::State& bench) {
     bench.SkipWithError(error.c_str());
     return;
   }
-  Series series[2];
-  if (!Alternate(bench, {{Options().startupProgram, {}}, {QUELMAR_BARE_REFERENCE, {}}}, series)) {
+  // The reference once more, its controls in the dialogs' font set as the program sets it: what
+  // the font alone costs the bare window, and what the program costs beyond it.
+  const wxFont font = tk::wx::TemplateFont(quelmar::resources::MainDialogTemplate());
+  const std::string inFont = "QUELMAR_REFERENCE_FONT=" + std::to_string(font.GetPointSize()) +
+                             " " + font.GetFaceName().utf8_string();
+  Series series[3];
+  if (!Alternate(bench,
+                 {{Options().startupProgram, {}},
+                  {QUELMAR_BARE_REFERENCE, {}},
+                  {QUELMAR_BARE_REFERENCE, {inFont}}},
+                 series)) {
     return;
   }
   const Series& ours = series[0];
   const Series& bare = series[1];
+  const Series& bareInFont = series[2];
   auto& c = bench.counters;
   SetRatio(bench, "wall", ours.wall, bare.wall, 1.00);
   SetRatio(bench, "cpu", ours.cpu, bare.cpu, 1.00);
   SetRatio(bench, "memory", ours.peak, bare.peak, 1.02);
+  c["font_wall_ratio"] = MedianRatio(bareInFont.wall, bare.wall);
+  c["font_cpu_ratio"] = MedianRatio(bareInFont.cpu, bare.cpu);
+  c["font_memory_ratio"] = MedianRatio(bareInFont.peak, bare.peak);
+  c["beyond_font_wall_ratio"] = MedianRatio(ours.wall, bareInFont.wall);
+  c["beyond_font_cpu_ratio"] = MedianRatio(ours.cpu, bareInFont.cpu);
+  c["beyond_font_memory_ratio"] = MedianRatio(ours.peak, bareInFont.peak);
   c["bare_wall_ms"] = Median(bare.wall);
   c["cpu_ms"] = Median(ours.cpu);
   c["bare_cpu_ms"] = Median(bare.cpu);

@@ -1,8 +1,11 @@
 // The floor of start-up: a bare wxWidgets program showing a frame with a menu bar, a panel and
 // the controls of ReferenceShape.h in a plain grid, in the main window's start states, and
-// nothing else (no icon, no fonts, no styles, no files). The start-up benchmark starts it alternately with the program.
+// nothing else (no icon, no styles, no files, and GTK's own font unless it is asked for the
+// dialogs'). The start-up benchmark starts it in turns with the program.
 
 #include <wx/wx.h>
+
+#include <cstdlib>
 
 #include "reference/ReferenceShape.h"
 
@@ -37,6 +40,15 @@ class BareFrame : public wxFrame {
   BareFrame() : wxFrame(nullptr, wxID_ANY, "Bare") {
     SetMenuBar(BuildMenuBar());
     auto* panel = new wxPanel(this);
+    // "POINTS FACE": the controls in that font, set as the program sets its dialogs' font.
+    if (const char* font = std::getenv("QUELMAR_REFERENCE_FONT")) {
+      char* face = nullptr;
+      const long points = std::strtol(font, &face, 10);
+      if (points > 0 && *face == ' ') {
+        panel->SetFont(wxFont(wxFontInfo(static_cast<int>(points)).FaceName(U(face + 1))));
+        SetFont(panel->GetFont());
+      }
+    }
     // The right half holds the sheet, the left half a grid of cells of 110 x 30 pixels.
     int cell = 0;
     auto next = [&cell] {

@@ -84,9 +84,13 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   const wxSize client(corner.x, corner.y);
   top_->SetClientSize(client);
   panel_->SetSize(client);
-  if (t.style.resizable) MakeResizable(client);
+  // The screen's work area is asked for once: without a window manager to cache it, GDK asks
+  // the X server again at each look.
+  const wxDisplay display(parent ? parent : top_);
+  const wxRect area = display.GetClientArea();
+  if (t.style.resizable) MakeResizable(client, area);
   panel_->Bind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
-  top_->CentreOnScreen();
+  CentreIn(area);
   TakeKeysFirst(top_, [this, alive = alive_](int key) { return *alive && OnKey(key); });
   top_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     if (event.CanVeto()) event.Veto();
@@ -110,7 +114,18 @@ void DialogWindow::AcceptDroppedFiles() {
 // Starts at the size the dialog asks for, else the template's, as far as the screen it opens on
 // has room, but never below the smallest size; from then on the growing control takes up what
 // the window gains or loses.
-void DialogWindow::MakeResizable(const wxSize& templateClient) {
+// As wx centres a window on its screen, without asking for the work area again.
+void DialogWindow::CentreIn(const wxRect& area) {
+  wxRect rect = top_->GetRect().CentreIn(area);
+  // Both corners moved onto the screen, the top left first.
+  rect.Offset(std::max(area.GetLeft() - rect.GetLeft(), 0),
+              std::max(area.GetTop() - rect.GetTop(), 0));
+  rect.Offset(std::min(area.GetRight() - rect.GetRight(), 0),
+              std::min(area.GetBottom() - rect.GetBottom(), 0));
+  top_->SetSize(rect, wxSIZE_ALLOW_MINUS_ONE);
+}
+
+void DialogWindow::MakeResizable(const wxSize& templateClient, const wxRect& area) {
   const DialogTemplate& t = dialog_.Template();
   templateClient_ = templateClient;
   const wxPoint least = ToPixels(wxPoint(t.minimumWidth > 0 ? t.minimumWidth : t.width, t.height));
@@ -120,8 +135,6 @@ void DialogWindow::MakeResizable(const wxSize& templateClient) {
     const wxPoint pixels = ToPixels(wxPoint(kept->width, kept->height));
     wanted = wxSize(pixels.x, pixels.y);
   }
-  const int display = wxDisplay::GetFromWindow(top_);
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
   const wxSize frame = top_->GetSize() - top_->GetClientSize();
   wanted.DecTo(area.GetSize() - frame);
   wanted.IncTo(minimum);

@@ -68,7 +68,8 @@ class DialogWindow : public DialogView {
   wxRect PixelRect(const Rect& r) const;
   wxRect CentredInHeight(int bestHeight, const wxRect& rect) const;
   void BuildControls();
-  void MakeResizable(const wxSize& templateClient);
+  void MakeResizable(const wxSize& templateClient, const wxRect& screenArea);
+  void CentreIn(const wxRect& screenArea);
   void FitGrowingControl(const wxSize& client);
   void FitCheckMarks();
   wxWindow* CreateWidget(const ControlState& state);
