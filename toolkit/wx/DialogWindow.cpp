@@ -111,9 +111,6 @@ void DialogWindow::AcceptDroppedFiles() {
   }
 }
 
-// Starts at the size the dialog asks for, else the template's, as far as the screen it opens on
-// has room, but never below the smallest size; from then on the growing control takes up what
-// the window gains or loses.
 // As wx centres a window on its screen, without asking for the work area again.
 void DialogWindow::CentreIn(const wxRect& area) {
   wxRect rect = top_->GetRect().CentreIn(area);
@@ -125,6 +122,9 @@ void DialogWindow::CentreIn(const wxRect& area) {
   top_->SetSize(rect, wxSIZE_ALLOW_MINUS_ONE);
 }
 
+// Starts at the size the dialog asks for, else the template's, as far as the screen it opens on
+// has room, but never below the smallest size; from then on the growing control takes up what
+// the window gains or loses.
 void DialogWindow::MakeResizable(const wxSize& templateClient, const wxRect& area) {
   const DialogTemplate& t = dialog_.Template();
   templateClient_ = templateClient;
