@@ -33,13 +33,6 @@ bool Step(const WriteFaults& faults, WriteStep step, Call&& call) {
   return call();
 }
 
-std::string Utf8(const fs::path& path) {
-  return Utf8FromPath(path);
-}
-fs::path FromUtf8(const std::string& text) {
-  return PathFromUtf8(text);
-}
-
 std::string RandomSuffix() {
   LARGE_INTEGER now{};
   ::QueryPerformanceCounter(&now);
@@ -90,7 +83,8 @@ bool KeepAttributes(HANDLE file, DWORD attributes, const WriteFaults& faults) {
 
 bool CreateTemporary(const Target& target, Temporary& temporary, const WriteFaults& faults) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::wstring name = (target.folder / FromUtf8(target.stem + RandomSuffix())).wstring();
+    const std::wstring name =
+        (target.folder / PathFromUtf8(target.stem + RandomSuffix())).wstring();
     HANDLE handle = INVALID_HANDLE_VALUE;
     const bool created = Step(faults, WriteStep::CreateTemporary, [&] {
       handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -181,7 +175,7 @@ bool IsReadOnly(const fs::path& path) {
 // A writer keeps its temporary open and shares it with no one, so only what a crash left over
 // can be deleted.
 void RemoveStaleTemporaries(const Target& target) {
-  const std::wstring pattern = (target.folder / FromUtf8(target.stem + "*")).wstring();
+  const std::wstring pattern = (target.folder / PathFromUtf8(target.stem + "*")).wstring();
   WIN32_FIND_DATAW entry;
   const HANDLE search = ::FindFirstFileW(pattern.c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return;
@@ -189,7 +183,7 @@ void RemoveStaleTemporaries(const Target& target) {
     if (entry.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
       continue;
     }
-    if (!temporary_names::IsOf(Utf8(fs::path(entry.cFileName)), target.stem)) continue;
+    if (!temporary_names::IsOf(Utf8FromPath(fs::path(entry.cFileName)), target.stem)) continue;
     ::DeleteFileW((target.folder / entry.cFileName).wstring().c_str());
   } while (::FindNextFileW(search, &entry));
   ::FindClose(search);
