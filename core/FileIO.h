@@ -39,11 +39,13 @@ FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headByte
                          std::size_t maxBytes = kMaxReadBytes);
 
 // A regular file held open for reads at any offset, so a large file is read in the pieces that
-// are needed instead of whole. Opened as ReadRegularFile opens one: a folder, a FIFO or a
-// device never is.
+// are needed instead of whole; ReadRegularFile reads through it. A folder, a FIFO or a device
+// is never opened: `refused` then says NotRegularFile, for anything else that fails CannotOpen.
 class OpenedFile {
  public:
   static std::optional<OpenedFile> Open(const std::filesystem::path& path);
+  static std::optional<OpenedFile> Open(const std::filesystem::path& path,
+                                        FileRead::Status& refused);
   OpenedFile(OpenedFile&& other) noexcept : handle_(other.handle_), size_(other.size_),
                                             changed_(other.changed_) {
     other.handle_ = kNoHandle;

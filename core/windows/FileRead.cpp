@@ -1,5 +1,6 @@
-// The read side of core/FileIO.h on Windows; the write side is FileWrite.cpp beside it. Paths
-// reach Win32 as UTF-16, which std::filesystem::path holds natively here.
+// The read side of core/FileIO.h on Windows, under the one reader of core/FileIO.cpp; the write
+// side is FileWrite.cpp beside it. Paths reach Win32 as UTF-16, which std::filesystem::path
+// holds natively here.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace quelmar {
 namespace {
-
-using Status = FileRead::Status;
 
 class Handle {
  public:
@@ -33,77 +32,39 @@ class Handle {
   HANDLE handle_;
 };
 
-// Appends up to `wanted` bytes; false on a read error.
-bool ReadUpTo(HANDLE file, std::size_t wanted, std::string& bytes) {
-  char buffer[65536];
-  while (bytes.size() < wanted) {
-    const DWORD chunk = static_cast<DWORD>(std::min(sizeof buffer, wanted - bytes.size()));
-    DWORD n = 0;
-    if (!::ReadFile(file, buffer, chunk, &n, nullptr)) return false;
-    if (n == 0) break;
-    bytes.append(buffer, n);
-  }
-  return true;
-}
-
 }  // namespace
 
-FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t headBytes,
-                         std::size_t maxBytes) {
+std::optional<OpenedFile> OpenedFile::Open(const std::filesystem::path& path,
+                                           FileRead::Status& refused) {
+  using Status = FileRead::Status;
+  refused = Status::NotRegularFile;
   // A look before opening: a folder is never opened, and a device name opens no file at all.
   const std::wstring name = path.wstring();
   // The device namespace (\\.\pipe\..., \\.\COM1) holds no disk file.
-  if (name.starts_with(L"\\\\.\\")) return {Status::NotRegularFile, {}};
-  const DWORD attributes = ::GetFileAttributesW(name.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return {Status::CannotOpen, {}};
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {Status::NotRegularFile, {}};
-
-  const Handle file(::CreateFileW(name.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) return {Status::CannotOpen, {}};
-  // A console, a pipe or a device ("NUL", "COM1", "\\.\pipe\...") is not a disk file, and
-  // something else may have taken the name since the first look.
-  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return {Status::NotRegularFile, {}};
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!::GetFileInformationByHandle(file.get(), &info)) return {Status::CannotOpen, {}};
-  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {Status::NotRegularFile, {}};
-
-  const std::uint64_t size =
-      (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-  std::string bytes;
-  if (size > maxBytes) {
-    if (!ReadUpTo(file.get(), headBytes, bytes)) return {Status::CannotOpen, {}};
-    return {Status::TooLarge, std::move(bytes)};
-  }
-  bytes.reserve(static_cast<std::size_t>(size));
-  // One byte past the limit tells a file that grew while it was read.
-  if (!ReadUpTo(file.get(), maxBytes + 1, bytes)) return {Status::CannotOpen, {}};
-  if (bytes.size() > maxBytes) {
-    bytes.resize(std::min(bytes.size(), headBytes));
-    return {Status::TooLarge, std::move(bytes)};
-  }
-  return {Status::Ok, std::move(bytes)};
-}
-
-std::optional<OpenedFile> OpenedFile::Open(const std::filesystem::path& path) {
-  const std::wstring name = path.wstring();
   if (name.starts_with(L"\\\\.\\")) return std::nullopt;
   const DWORD attributes = ::GetFileAttributesW(name.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    refused = Status::CannotOpen;
     return std::nullopt;
   }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+
   Handle file(::CreateFileW(name.c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE || ::GetFileType(file.get()) != FILE_TYPE_DISK) {
+  if (file.get() == INVALID_HANDLE_VALUE) {
+    refused = Status::CannotOpen;
     return std::nullopt;
   }
+  // A console, a pipe or a device ("NUL", "COM1", "\\.\pipe\...") is not a disk file, and
+  // something else may have taken the name since the first look.
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info;
-  if (!::GetFileInformationByHandle(file.get(), &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+  if (!::GetFileInformationByHandle(file.get(), &info)) {
+    refused = Status::CannotOpen;
     return std::nullopt;
   }
+  if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
   const std::uint64_t size =
       (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
   const std::int64_t changed = static_cast<std::int64_t>(
