@@ -57,6 +57,15 @@ bool IsLineBreakOrTab(char c) {
   return c == '\n' || c == '\t';
 }
 
+// The bytes a name keeps of its text: no line break, no tab, no byte the reader drops.
+std::string KeptName(std::string_view text) {
+  std::string name;
+  for (char c : text) {
+    if (!IsLineBreakOrTab(c) && c != kDroppedByte) name += c;
+  }
+  return name;
+}
+
 }  // namespace
 
 NameCount CountNamesIn(std::string_view fileBytes, char separator, std::string_view tag) {
@@ -85,11 +94,8 @@ std::string ReadNameIn(std::string_view fileBytes, int number, char separator,
   for (int skipped = 0; skipped < number - 1 && pos < body.size(); ++pos) {
     if (body[pos] == separator) ++skipped;
   }
-  std::string name;
-  for (; pos < body.size() && body[pos] != separator; ++pos) {
-    if (!IsLineBreakOrTab(body[pos]) && body[pos] != kDroppedByte) name += body[pos];
-  }
-  return Cp1250ToUtf8(name);
+  const std::string_view rest = body.substr(pos);
+  return Cp1250ToUtf8(KeptName(rest.substr(0, rest.find(separator))));
 }
 
 namespace {
@@ -158,16 +164,10 @@ struct NameSize {
   std::size_t kept = 0;
 };
 NameSize SizeOf(std::string_view raw) {
-  NameSize size;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    const char c = raw[i];
-    // A text read takes CR LF as one line feed.
-    if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    if (IsLineBreakOrTab(c)) continue;
-    ++size.length;
-    if (c != kDroppedByte) ++size.kept;
-  }
-  return size;
+  const std::string text = AsText(raw);
+  const auto length =
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsLineBreakOrTab(c); });
+  return {static_cast<int>(length), KeptName(text).size()};
 }
 
 // The positions in `run` of each name's end, a separator or a section mark, in order, while
@@ -281,12 +281,12 @@ constexpr std::size_t kIndexedFiles = 4;
 std::mutex indexesMutex;
 std::vector<IndexedFile> indexes;  // the last used first
 
-const SectionIndex& IndexFor(const std::string& path, const OpenedFile& file,
-                             std::string_view tag, std::size_t maxBytes) {
+const SectionIndex& IndexFor(const std::string& path, const OpenedFile& file, std::string_view tag,
+                             std::size_t maxBytes) {
   auto it = std::find_if(indexes.begin(), indexes.end(),
                          [&](const IndexedFile& f) { return f.path == path; });
-  if (it != indexes.end() && (it->size != file.size() || it->changed != file.changed() ||
-                              it->maxBytes != maxBytes)) {
+  if (it != indexes.end() &&
+      (it->size != file.size() || it->changed != file.changed() || it->maxBytes != maxBytes)) {
     indexes.erase(it);
     it = indexes.end();
   }
@@ -318,17 +318,11 @@ std::optional<std::string> DrawName(const std::string& path, std::string_view ta
   }
   // A name the hero file could not hold is never offered.
   if (index.names.empty() || !index.anyLetter) return std::nullopt;
-  const SectionIndex::Range range =
-      index.names[static_cast<std::size_t>(random.RandomBelow(static_cast<int>(index.names.size())))];
+  const SectionIndex::Range range = index.names[static_cast<std::size_t>(
+      random.RandomBelow(static_cast<int>(index.names.size())))];
   std::string raw(range.end - range.start, '\0');
   if (!file->ReadAt(range.start, raw.data(), raw.size())) return std::nullopt;
-  std::string name;
-  for (std::size_t pos = 0; pos < raw.size(); ++pos) {
-    const char c = raw[pos];
-    if (c == '\r' && pos + 1 < raw.size() && raw[pos + 1] == '\n') continue;
-    if (!IsLineBreakOrTab(c) && c != kDroppedByte) name += c;
-  }
-  return Cp1250ToUtf8(name);
+  return Cp1250ToUtf8(KeptName(AsText(raw)));
 }
 
 void ForgetNameIndexes() {
