@@ -51,6 +51,10 @@ class FileDrop : public wxFileDropTarget {
 
 }  // namespace
 
+wxRect WorkAreaFor(const wxWindow& window) {
+  return wxDisplay(window.GetParent() ? window.GetParent() : &window).GetClientArea();
+}
+
 DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
                            std::function<const wxIconBundle*()> icons)
     : dialog_(dialog), icons_(std::move(icons)) {
@@ -84,10 +88,8 @@ DialogWindow::DialogWindow(Dialog& dialog, wxWindow* parent,
   const wxSize client(corner.x, corner.y);
   top_->SetClientSize(client);
   panel_->SetSize(client);
-  // The screen's work area is asked for once: without a window manager to cache it, GDK asks
-  // the X server again at each look.
-  const wxDisplay display(parent ? parent : top_);
-  const wxRect area = display.GetClientArea();
+  // Asked for once, for the size and the place.
+  const wxRect area = WorkAreaFor(*top_);
   if (t.style.resizable) MakeResizable(client, area);
   panel_->Bind(wxEVT_PAINT, &DialogWindow::OnFirstPaint, this);
   CentreIn(area);

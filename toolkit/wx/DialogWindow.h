@@ -26,6 +26,10 @@ namespace tk::wx {
 
 class MenuMirror;
 
+// The work area of the screen a top-level window opens on: its parent's, or its own without
+// one. GDK asks the X server anew at each call when no window manager caches it.
+wxRect WorkAreaFor(const wxWindow& window);
+
 // Multi-line edits show LF line ends; the control model keeps CR LF.
 inline bool IsMultiLine(ControlKind kind) {
   return kind == ControlKind::MultiLineEdit || kind == ControlKind::ReadOnlyMultiLineEdit;

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "i18n/Translate.h"
+#include "toolkit/wx/DialogWindow.h"
 #include "toolkit/wx/Look.h"
 #include "toolkit/wx/WxBackend.h"
 #ifdef __WXGTK__
@@ -168,9 +169,7 @@ void SizeToPaper(wxPreviewFrame& frame, wxPrintPreview& preview) {
   const wxSize paper = PaperAtFullSize(preview);
   const int bar = frame.GetControlBar() ? frame.GetControlBar()->GetBestSize().y : 0;
   frame.SetClientSize(paper.x + kPaperRoom, paper.y + kPaperRoom + bar);
-  const int display = wxDisplay::GetFromWindow(frame.GetParent() ? frame.GetParent() : &frame);
-  const wxRect room = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display))
-                          .GetClientArea();
+  const wxRect room = WorkAreaFor(frame);
   const wxSize size = frame.GetSize();
   frame.SetSize(std::min(size.x, room.width), std::min(size.y, room.height));
   frame.Layout();
